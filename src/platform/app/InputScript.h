@@ -1,0 +1,33 @@
+#pragma once
+/// A recorded pointer script: lines "T down|move|up X Y" (T in game seconds, X Y in window pixels
+/// from the top-left corner), '#' comments and blank lines ignored. Events come out in time order.
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct ScriptEvent {
+    enum class Kind { Down, Move, Up, Back };
+    double atSeconds = 0;
+    Kind kind = Kind::Move;
+    float x = 0, y = 0;
+};
+
+class InputScript {
+public:
+    /// Throws std::runtime_error naming the line of the first mistake.
+    static InputScript Parse(std::istream& in);
+    static InputScript Load(const std::string& path);
+
+    /// The events due at or before `nowSeconds` that were not taken yet.
+    std::vector<ScriptEvent> TakeDue(double nowSeconds);
+    bool Finished() const { return next_ >= events_.size(); }
+    const std::vector<ScriptEvent>& Events() const { return events_; }
+
+private:
+    std::vector<ScriptEvent> events_;
+    size_t next_ = 0;
+};
+
+}  // namespace platform
