@@ -81,31 +81,48 @@ int QuickCheck(sqlite3* db) {
     return rc;
 }
 
-int Prepare(sqlite3* db) {
-    sqlite3_busy_timeout(db, 2000);
-    // FULL makes a committed flush survive a power cut too, not only a killed process; flushes
-    // are rare (pause, quit, purchase), so the extra sync costs nothing a child would notice.
-    const char* setup[] = {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"};
-    for (const char* sql : setup) {
-        int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) return rc;
-    }
-    if (int rc = QuickCheck(db); rc != SQLITE_OK) return rc;
-    // No declared type on `value`: integers and texts keep their own kind.
-    int rc = sqlite3_exec(db,
-                          "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) "
-                          "WITHOUT ROWID",
-                          nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return rc;
-    // A table of that name but of another shape would only fail later, at the first flush,
-    // when the progress to keep is already in play: find out now.
-    sqlite3_stmt* probe = nullptr;
+bool HasTable(sqlite3* db, int& rc) {
+    sqlite3_stmt* stmt = nullptr;
     rc = sqlite3_prepare_v2(db,
-                            "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-                            "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                            -1, &probe, nullptr);
+                            "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'",
+                            -1, &stmt, nullptr);
+    bool found = rc == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW;
+    sqlite3_finalize(stmt);
+    return found;
+}
+
+// A table of that name but of another shape would only fail later, at the first flush, when the
+// progress to keep is already in play: find out now.
+int ProbeTable(sqlite3* db) {
+    sqlite3_stmt* probe = nullptr;
+    int rc = sqlite3_prepare_v2(db,
+                                "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                                "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                                -1, &probe, nullptr);
     sqlite3_finalize(probe);
     return rc;
+}
+
+int Prepare(sqlite3* db) {
+    sqlite3_busy_timeout(db, 2000);
+    // Everything that only reads comes first: a file that turns out not to be ours must be put
+    // aside exactly as it was found.
+    if (int rc = QuickCheck(db); rc != SQLITE_OK) return rc;
+    int rc = SQLITE_OK;
+    bool exists = HasTable(db, rc);
+    if (rc != SQLITE_OK) return rc;
+    if (exists && (rc = ProbeTable(db)) != SQLITE_OK) return rc;
+    // FULL makes a committed flush survive a power cut too, not only a killed process; flushes
+    // are rare (pause, quit, purchase), so the extra sync costs nothing a child would notice.
+    const char* setup[] = {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+                           // No declared type on `value`: integers and texts keep their kind.
+                           "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) "
+                           "WITHOUT ROWID"};
+    for (const char* sql : setup) {
+        rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return rc;
+    }
+    return SQLITE_OK;
 }
 
 void RestrictMode(const fs::path& file) {

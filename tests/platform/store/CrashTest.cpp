@@ -1,0 +1,96 @@
+// A child process writes and flushes in a loop and is killed with SIGKILL at random moments:
+// whatever it had flushed must be there afterwards, in a file that opens cleanly.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
+
+#include "platform/core/Log.h"
+#include "platform/store/SqliteStore.h"
+#include "platform/store/TempDir.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kSlots = 64;
+
+std::string Slot(int64_t i) {
+    return "slot" + std::to_string(i % kSlots);
+}
+
+// Each round continues where the last flush left off; every flush writes several keys, so a
+// half-applied flush would show as slots out of step with the counter.
+[[noreturn]] void Escritor(const std::filesystem::path& dir, int out) {
+    auto store = SqliteStore::Open(dir);
+    if (!dynamic_cast<SqliteStore*>(store.get())) _exit(3);
+    for (int64_t i = store->GetInt("contador", -1) + 1;; ++i) {
+        store->SetInt("contador", i);
+        store->SetInt(Slot(i), i);
+        store->SetString("texto", "volta " + std::to_string(i));
+        if (!store->Flush()) _exit(2);
+        if (write(out, &i, sizeof i) != sizeof i) _exit(4);
+    }
+}
+
+std::string IntegrityCheck(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    std::string result = "não abriu";
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr);
+        if (sqlite3_step(st) == SQLITE_ROW)
+            result = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return result;
+}
+
+}  // namespace
+
+TEST(SqliteStore, ProcessoMortoAQualquerMomentoGuardaTudoQueFoiGravadoNoFlush) {
+    TempDir dir;
+    std::mt19937 rng(std::random_device{}());
+    int64_t confirmado = -1;
+    for (int volta = 0; volta < 40; ++volta) {
+        int canal[2];
+        ASSERT_EQ(pipe(canal), 0);
+        pid_t filho = fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            close(canal[0]);
+            Escritor(dir.Path(), canal[1]);
+        }
+        close(canal[1]);
+        // From the middle of opening the file to deep into the loop.
+        usleep(std::uniform_int_distribution<useconds_t>(0, 40'000)(rng));
+        kill(filho, SIGKILL);
+        int status = 0;
+        waitpid(filho, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: " << status;
+        int64_t i;
+        while (read(canal[0], &i, sizeof i) == sizeof i) confirmado = i;
+        close(canal[0]);
+
+        SCOPED_TRACE("volta " + std::to_string(volta));
+        ASSERT_EQ(IntegrityCheck(dir.Path() / SqliteStore::kFileName), "ok");
+        Log::Capture log;
+        auto store = SqliteStore::Open(dir.Path());
+        ASSERT_TRUE(dynamic_cast<SqliteStore*>(store.get()));
+        ASSERT_TRUE(log.Lines().empty()) << log.Lines().front();
+        int64_t contador = store->GetInt("contador", -1);
+        ASSERT_GE(contador, confirmado);
+        ASSERT_LE(contador, confirmado + 1);  // at most the flush that was under way
+        if (contador >= 0) {
+            EXPECT_EQ(store->GetString("texto"), "volta " + std::to_string(contador));
+        }
+        for (int64_t j = std::max<int64_t>(0, contador - kSlots + 1); j <= contador; ++j) {
+            ASSERT_EQ(store->GetInt(Slot(j), -1), j);
+        }
+    }
+    EXPECT_GT(confirmado, 0) << "the writer never got a flush done";
+}

@@ -1,0 +1,191 @@
+#include "platform/store/SqliteStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/core/Log.h"
+#include "platform/store/TempDir.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Ler(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Escrever(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// What another program reading the file now would see (a separate connection).
+std::string Consulta(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    std::string out = "<erro>";
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+        out.clear();
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const unsigned char* t = sqlite3_column_text(st, 0);
+            out += t ? reinterpret_cast<const char*>(t) : "NULL";
+            out += ";";
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
+void ExecutarNoArquivo(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+fs::path Arquivo(const TempDir& d) {
+    return d.Path() / SqliteStore::kFileName;
+}
+
+}  // namespace
+
+TEST(SqliteStore, GravacoesSoFicamNoArquivoNoFlushEVoltamAoReabrir) {
+    TempDir dir;
+    {
+        auto store = SqliteStore::Open(dir.Path());
+        ASSERT_TRUE(dynamic_cast<SqliteStore*>(store.get()));
+        store->SetInt("Moedas", 30);
+        store->SetString("Missao", "{\"tipo\":1}");
+        store->SetInt("apagada", 1);
+        EXPECT_EQ(store->GetInt("Moedas"), 30);  // visible at once
+        EXPECT_EQ(Consulta(Arquivo(dir), "SELECT count(*) FROM prefs"), "0;");
+        ASSERT_TRUE(store->Flush());
+        EXPECT_EQ(Consulta(Arquivo(dir), "SELECT count(*) FROM prefs"), "3;");
+        store->DeleteKey("apagada");
+        store->SetInt("Moedas", 12);  // left for the destructor's flush
+    }
+    auto store = SqliteStore::Open(dir.Path());
+    EXPECT_EQ(store->FindInt("Moedas"), 12);
+    EXPECT_EQ(store->FindString("Missao"), "{\"tipo\":1}");
+    EXPECT_FALSE(store->HasKey("apagada"));
+    EXPECT_EQ(store->Keys(), (std::vector<std::string>{"Missao", "Moedas"}));
+}
+
+TEST(SqliteStore, ArquivoEPrivadoEUsaWal) {
+    TempDir dir;
+    auto store = SqliteStore::Open(dir.Path() / "nova" / "pasta");
+    store->SetInt("a", 1);
+    store->Flush();
+    fs::path file = dir.Path() / "nova" / "pasta" / SqliteStore::kFileName;
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(Consulta(file, "PRAGMA journal_mode"), "wal;");
+}
+
+TEST(SqliteStore, ArquivoDanificadoVaiParaOLadoIntactoEOJogoComecaDoZero) {
+    struct Caso {
+        const char* nome;
+        std::string bytes;  // empty: a real store damaged below
+    };
+    std::vector<Caso> casos = {
+        {"lixo", "isto não é um banco de dados, é uma lista de compras\n"},
+        {"cabecalho cortado", std::string("SQLite format 3\0\x10\0\x01\x01", 20)},
+        {"pagina estragada", ""},
+        {"outra tabela prefs", "outra"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TempDir dir;
+        fs::path file = Arquivo(dir);
+        if (caso.bytes.empty() || caso.bytes == "outra") {
+            ExecutarNoArquivo(file,
+                              caso.bytes.empty()
+                                  ? "CREATE TABLE t(x); INSERT INTO t VALUES(randomblob(9000))"
+                                  : "CREATE TABLE prefs(nome TEXT, quantidade REAL)");
+            if (caso.bytes.empty()) {
+                std::string b = Ler(file);
+                for (size_t i = 4096; i < b.size(); i += 7) b[i] = '\x5a';
+                Escrever(file, b);
+            }
+        } else {
+            Escrever(file, caso.bytes);
+        }
+        const std::string original = Ler(file);
+        Log::Capture log;
+        auto store = SqliteStore::Open(dir.Path());
+        ASSERT_TRUE(dynamic_cast<SqliteStore*>(store.get()));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Contains("danificado"));
+        EXPECT_TRUE(log.Contains(SqliteStore::kFileName + std::string(".corrompido-1")));
+        EXPECT_TRUE(Ler(file.string() + ".corrompido-1") == original) << "changed when put aside";
+        EXPECT_TRUE(store->Keys().empty());
+        store->SetInt("Moedas", 5);
+        EXPECT_TRUE(store->Flush());
+    }
+}
+
+TEST(SqliteStore, SegundoArquivoDanificadoNaoApagaOPrimeiroGuardado) {
+    TempDir dir;
+    Escrever(Arquivo(dir), "primeiro");
+    SqliteStore::Open(dir.Path()).reset();
+    fs::remove(Arquivo(dir));
+    fs::remove(Arquivo(dir).string() + "-wal");
+    Escrever(Arquivo(dir), "segundo");
+    Log::Capture log;
+    SqliteStore::Open(dir.Path());
+    EXPECT_TRUE(Ler(Arquivo(dir).string() + ".corrompido-1") == "primeiro");
+    EXPECT_TRUE(Ler(Arquivo(dir).string() + ".corrompido-2") == "segundo");
+}
+
+TEST(SqliteStore, ValoresDeTipoQueNuncaGravamosSaoIgnoradosComUmAviso) {
+    TempDir dir;
+    SqliteStore::Open(dir.Path()).reset();
+    ExecutarNoArquivo(Arquivo(dir),
+                      "INSERT INTO prefs VALUES('real', 1.5), ('blob', x'00ff'), ('nulo', NULL), "
+                      "('bom', 7)");
+    Log::Capture log;
+    auto store = SqliteStore::Open(dir.Path());
+    EXPECT_EQ(store->Keys(), std::vector<std::string>{"bom"});
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("3 valores de tipo desconhecido"));
+}
+
+TEST(SqliteStore, PastaQueNaoPodeSerCriadaDaMemoriaEUmAvisoClaro) {
+    TempDir dir;
+    Escrever(dir.Path() / "arquivo", "não sou pasta");
+    for (fs::path impossivel : {dir.Path() / "arquivo", dir.Path() / "arquivo" / "dentro"}) {
+        Log::Capture log;
+        auto store = SqliteStore::Open(impossivel);
+        EXPECT_TRUE(dynamic_cast<MemoryStore*>(store.get()));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Contains("--data-dir"));
+        store->SetInt("Moedas", 1);
+        EXPECT_TRUE(store->Flush());
+    }
+}
+
+TEST(SqliteStore, PastaSomenteLeituraMostraOProgressoGuardadoSemTravar) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes to read-only folders";
+    TempDir dir;
+    {
+        auto store = SqliteStore::Open(dir.Path());
+        store->SetInt("Moedas", 99);
+    }
+    ::chmod(dir.Path().c_str(), 0500);
+    Log::Capture log;
+    auto store = SqliteStore::Open(dir.Path());
+    ::chmod(dir.Path().c_str(), 0700);
+    EXPECT_TRUE(dynamic_cast<MemoryStore*>(store.get()));
+    EXPECT_EQ(store->FindInt("Moedas"), 99);
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
