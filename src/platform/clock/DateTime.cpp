@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ostream>
 #include <stdexcept>
 
 #include "platform/clock/LocalZone.h"
@@ -175,6 +176,10 @@ std::string DateTime::ToString() const {
                   static_cast<long long>(FractionTicks()), sign, static_cast<long long>(off / 60),
                   static_cast<long long>(off % 60));
     return text;
+}
+
+std::ostream& operator<<(std::ostream& out, const DateTime& t) {
+    return out << t.ToString();
 }
 
 }  // namespace platform

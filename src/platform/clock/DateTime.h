@@ -9,6 +9,7 @@
 #include <chrono>
 #include <compare>
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -67,6 +68,7 @@ class DateTime {
 
     /// "2024-03-10 02:30:00.0000000 -03:00", local time and offset; for logs and tests.
     std::string ToString() const;
+    friend std::ostream& operator<<(std::ostream& out, const DateTime& t);
 
   private:
     DateTime(int64_t utc, int64_t offset) : utc_(utc), offset_(offset) {}
