@@ -1,0 +1,59 @@
+#pragma once
+/// The two-screen tutorial that opens every match and is its only way in. Screen 0 shows, for
+/// this match, samples and the name of each basket's kind; screen 1 the forbidden organic trash;
+/// reaching index 2 hands over to the match driver (GameManager::FimTutorial) and deactivates the
+/// tutorial's object. Entering screen 0 calls GameManager::ApresentacaoTutorial. Each screen
+/// refuses taps for `tempoExibicaoTela` seconds after it is shown; refused taps are dropped,
+/// never counted. `dicaContinuar` (optional) is shown only while taps are accepted.
+/// The content step throws std::runtime_error naming the missing piece when the selected match,
+/// the driver's LixoResources or enough sprites per kind are missing.
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/core/SceneObject.h"
+
+namespace platform {
+class SpriteDisplay;
+class Text3D;
+}  // namespace platform
+
+class Tutorial : public platform::Component {
+  public:
+    static constexpr int32_t INDEX_TELA_LIXO = 0;
+    static constexpr int32_t INDEX_TELA_ORGANICO = 1;
+    static constexpr int32_t INDEX_TELA_FIM = 2;
+
+    int32_t indexTela = 0;
+    bool isBloqueada = true;
+    float tempoExibicaoTela = 3.f;
+
+    // Scene editor.
+    platform::Ref<platform::SceneObject> telaLixo;
+    platform::Ref<platform::SceneObject> telaOrganico;
+    std::vector<platform::Ref<platform::SpriteDisplay>> lixosDir;
+    std::vector<platform::Ref<platform::SpriteDisplay>> lixosEsq;
+    platform::Ref<platform::SpriteDisplay> organico;
+    platform::Ref<platform::Text3D> txtDir;
+    platform::Ref<platform::Text3D> txtEsq;
+    platform::Ref<platform::SceneObject> gameManager;
+    /// The "toque para continuar" hint; hidden while the screen is locked.
+    platform::Ref<platform::SceneObject> dicaContinuar;
+
+    Tutorial() {
+        lixosDir.reserve(5);
+        lixosEsq.reserve(5);
+    }
+
+    void Start() override;
+    void OnPointerDown() override;
+
+    void SetConteudoTutorial();
+    void MostraTela();
+    platform::Routine LiberaCliqueTela();
+
+  private:
+    void MostraDica(bool visivel);
+};
