@@ -25,7 +25,10 @@ ConsultaLoja& Consulta() {
 // names key and value) is enough to find it, a line per frame would drown everything else.
 void AvisaUmaVez(const std::string& mensagem) {
     static std::set<std::string, std::less<>> avisadas;
-    if (!avisadas.insert(mensagem).second) return;
+    // Bounded: a file damaged in countless ways must not grow this without end.
+    constexpr size_t kLembradas = 1024;
+    if (avisadas.count(mensagem)) return;
+    if (avisadas.size() < kLembradas) avisadas.insert(mensagem);
     platform::Log::Warning(mensagem);
 }
 

@@ -55,7 +55,8 @@ std::string IntegrityCheck(const std::filesystem::path& file) {
 TEST(SqliteStore, ProcessoMortoAQualquerMomentoGuardaTudoQueFoiGravadoNoFlush) {
     TempDir dir;
     std::mt19937 rng(std::random_device{}());
-    int64_t confirmado = -1;
+    int64_t confirmado = -1;  // the last flush a writer reported done
+    int64_t guardado = -1;    // the counter found in the file after the last round
     for (int volta = 0; volta < 40; ++volta) {
         int canal[2];
         ASSERT_EQ(pipe(canal), 0);
@@ -83,8 +84,10 @@ TEST(SqliteStore, ProcessoMortoAQualquerMomentoGuardaTudoQueFoiGravadoNoFlush) {
         ASSERT_TRUE(dynamic_cast<SqliteStore*>(store.get()));
         ASSERT_TRUE(log.Lines().empty()) << log.Lines().front();
         int64_t contador = store->GetInt("contador", -1);
-        ASSERT_GE(contador, confirmado);
-        ASSERT_LE(contador, confirmado + 1);  // at most the flush that was under way
+        const int64_t sabido = std::max(confirmado, guardado);
+        ASSERT_GE(contador, sabido);
+        ASSERT_LE(contador, sabido + 1);  // at most the flush that was under way
+        guardado = contador;
         if (contador >= 0) {
             EXPECT_EQ(store->GetString("texto"), "volta " + std::to_string(contador));
         }

@@ -137,11 +137,11 @@ TEST(SqliteStore, ArquivoDanificadoVaiParaOLadoIntactoEOJogoComecaDoZero) {
 TEST(SqliteStore, SegundoArquivoDanificadoNaoApagaOPrimeiroGuardado) {
     TempDir dir;
     Escrever(Arquivo(dir), "primeiro");
+    Log::Capture log;
     SqliteStore::Open(dir.Path()).reset();
     fs::remove(Arquivo(dir));
     fs::remove(Arquivo(dir).string() + "-wal");
     Escrever(Arquivo(dir), "segundo");
-    Log::Capture log;
     SqliteStore::Open(dir.Path());
     EXPECT_TRUE(Ler(Arquivo(dir).string() + ".corrompido-1") == "primeiro");
     EXPECT_TRUE(Ler(Arquivo(dir).string() + ".corrompido-2") == "segundo");
