@@ -6,15 +6,6 @@
 
 namespace platform {
 
-namespace {
-std::string Seconds(double s) {
-    std::string out = std::to_string(s);
-    out.erase(out.find_last_not_of('0') + 1);
-    if (out.back() == '.') out.pop_back();
-    return out + " s";
-}
-}  // namespace
-
 Keyframe MakeKey(double t, Vec3 v, Ease ease, int& channels) {
     channels = 3;
     return {t, {v.x, v.y, v.z, 0}, {}, ease};
@@ -53,19 +44,19 @@ double AnimationClip::Length() const {
 
 void AnimationClip::SetLength(double seconds) {
     if (!std::isfinite(seconds) || seconds < 0)
-        throw std::invalid_argument("clip '" + name_ + "': a length of " + Seconds(seconds) +
+        throw std::invalid_argument("clip '" + name_ + "': a length of " + SecondsText(seconds) +
                                     "; give 0 or more seconds");
     if (seconds < ContentEnd())
-        throw std::invalid_argument("clip '" + name_ + "': a length of " + Seconds(seconds) +
-                                    " cuts off content up to " + Seconds(ContentEnd()) +
+        throw std::invalid_argument("clip '" + name_ + "': a length of " + SecondsText(seconds) +
+                                    " cuts off content up to " + SecondsText(ContentEnd()) +
                                     "; lengthen the clip or move the keys");
     setLength_ = seconds;
 }
 
 void AnimationClip::CheckWithinLength(double t, const std::string& what) const {
     if (setLength_ >= 0 && t > setLength_)
-        throw std::invalid_argument("clip '" + name_ + "' is " + Seconds(setLength_) +
-                                    " long but " + what + " is at " + Seconds(t) +
+        throw std::invalid_argument("clip '" + name_ + "' is " + SecondsText(setLength_) +
+                                    " long but " + what + " is at " + SecondsText(t) +
                                     "; lengthen the clip or move it");
 }
 
@@ -88,9 +79,9 @@ void AnimationClip::AddKey(size_t track, Keyframe key, int channels) {
 AnimationClip& AnimationClip::Event(double t, std::string function, std::string argument) {
     if (!std::isfinite(t) || t < 0)
         throw std::invalid_argument("clip '" + name_ + "': event '" + function + "' at " +
-                                    Seconds(t) + "; event times are seconds from 0 on");
+                                    SecondsText(t) + "; event times are seconds from 0 on");
     if (function.empty())
-        throw std::invalid_argument("clip '" + name_ + "': an event at " + Seconds(t) +
+        throw std::invalid_argument("clip '" + name_ + "': an event at " + SecondsText(t) +
                                     " names no function; give the handler's name");
     CheckWithinLength(t, "event '" + function + "'");
     auto at = std::upper_bound(events_.begin(), events_.end(), t,

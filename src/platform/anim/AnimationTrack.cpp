@@ -68,6 +68,15 @@ bool AlwaysSteps(AnimatedProperty p) {
 
 }  // namespace
 
+std::string SecondsText(double s) {
+    std::string out = std::to_string(s);
+    if (out.find('.') != std::string::npos) {
+        out.erase(out.find_last_not_of('0') + 1);
+        if (out.back() == '.') out.pop_back();
+    }
+    return out + " s";
+}
+
 std::string_view PropertyName(AnimatedProperty property) {
     for (auto& e : kProperties)
         if (e.property == property) return e.name;
@@ -124,13 +133,13 @@ AnimationTrack::AnimationTrack(std::string path, AnimatedProperty property, std:
 std::string AnimationTrack::Describe() const {
     std::string what(property_ == AnimatedProperty::Float ? "float '" + floatName_ + "'"
                                                           : std::string(PropertyName(property_)));
-    return what + " of '" + path_ + "'";
+    return what + " track of " + (path_.empty() ? "the animated object" : "'" + path_ + "'");
 }
 
 void AnimationTrack::AddKey(Keyframe key, int channels) {
     if (!std::isfinite(key.timeSeconds) || key.timeSeconds < 0)
-        throw std::invalid_argument(Describe() + ": a key at " + std::to_string(key.timeSeconds) +
-                                    " s; key times are seconds from 0 on");
+        throw std::invalid_argument(Describe() + ": a key at " + SecondsText(key.timeSeconds) +
+                                    "; key times are seconds from 0 on");
     if (!ChannelsFit(property_, channels))
         throw std::invalid_argument(Describe() + ": a key's value must be " +
                                     std::string(ExpectedValue(property_)));

@@ -32,6 +32,8 @@ std::string_view EaseName(Ease ease);
 bool ParseEase(std::string_view name, Ease& out);
 /// The eased fraction of a segment (0..1 in, 0..1 out).
 float ApplyEase(Ease ease, float fraction);
+/// "1.5 s", for messages.
+std::string SecondsText(double seconds);
 
 struct Keyframe {
     double timeSeconds = 0;
@@ -53,7 +55,7 @@ class AnimationTrack {
     int Channels() const { return channels_; }
     const std::vector<Keyframe>& Keys() const { return keys_; }
     double EndTime() const { return keys_.empty() ? 0 : keys_.back().timeSeconds; }
-    /// "position of 'cabeca'", for messages.
+    /// "position track of 'cabeca'", for messages.
     std::string Describe() const;
 
     /// Adds a key, kept in time order (keys at equal times keep their order: a jump). Throws

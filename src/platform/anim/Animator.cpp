@@ -243,13 +243,14 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     return true;
 }
 
-const AnimatorTransition* Animator::ReadyTransition() const {
+const AnimatorTransition* Animator::ReadyTransition(bool exitTimeOnly) const {
     const AnimatorState& cur = Current();
     const double length = cur.Length();
     for (int pass = 0; pass < 2; ++pass)
         for (auto& t : controller_->Transitions()) {
             if (pass == 0 ? !t.from.empty() : t.from != cur.name) continue;
             if (pass == 0 && !t.canTransitionToSelf && t.to == cur.name) continue;
+            if (exitTimeOnly && !t.hasExitTime) continue;
             if (t.hasExitTime && length > 0 && time_ < t.exitTime * length - kEpsilon) continue;
             if (ConditionsHold(t)) return &t;
         }
@@ -299,8 +300,11 @@ void Animator::CollectEvents(double from, double to) {
 void Animator::Advance(double seconds) {
     if (!controller_ || state_ < 0) return;
     double left = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
+    // Transitions on conditions alone are looked at once, at the start of the frame, so that a
+    // state reached in this frame shows for at least one frame; exit times are met wherever
+    // they fall inside the frame, the rest of the frame going to the next state.
     for (int hop = 0; hop < kMaxTransitionsPerFrame; ++hop) {
-        if (const AnimatorTransition* t = ReadyTransition()) {
+        if (const AnimatorTransition* t = ReadyTransition(hop > 0)) {
             Take(*t);
             continue;
         }

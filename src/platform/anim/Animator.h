@@ -4,6 +4,9 @@
 /// - SetController enters the default state at once (time 0).
 /// - A trigger stays set until a transition consumes it; setting it again before then changes
 ///   nothing. Unknown parameter names are logged once and ignored, as engines do.
+/// - Each frame, transitions on conditions alone are checked once, at its start (one such step
+///   a frame); exit-time transitions fire where their time falls in the frame and the rest of
+///   the frame plays in the next state.
 /// - Playback runs at Speed() times the state's speed on scaled time, or on real time with
 ///   `unscaledTime`. A non-looping state holds its last frame.
 /// - NormalizedTime counts the state's plays: 0.5 = half way, 2.5 = half way through the third
@@ -82,7 +85,7 @@ class Animator : public Component {
     int Parameter(std::string_view name, ParameterType type, const char* use) const;
     void SetParameter(std::string_view name, ParameterType type, float value, const char* use);
     float ParameterValue(std::string_view name, ParameterType type, const char* use) const;
-    const AnimatorTransition* ReadyTransition() const;
+    const AnimatorTransition* ReadyTransition(bool exitTimeOnly) const;
     bool ConditionsHold(const AnimatorTransition& t) const;
     double NextExitPoint(double from, double to) const;
     void Take(const AnimatorTransition& t);
