@@ -17,7 +17,7 @@
 
 namespace platform {
 class SpriteDisplay;
-class Text3D;
+class WorldText;
 }  // namespace platform
 
 class Tutorial : public platform::Component {
@@ -36,8 +36,8 @@ class Tutorial : public platform::Component {
     std::vector<platform::Ref<platform::SpriteDisplay>> lixosDir;
     std::vector<platform::Ref<platform::SpriteDisplay>> lixosEsq;
     platform::Ref<platform::SpriteDisplay> organico;
-    platform::Ref<platform::Text3D> txtDir;
-    platform::Ref<platform::Text3D> txtEsq;
+    platform::Ref<platform::WorldText> txtDir;
+    platform::Ref<platform::WorldText> txtEsq;
     platform::Ref<platform::SceneObject> gameManager;
     /// The "toque para continuar" hint; hidden while the screen is locked.
     platform::Ref<platform::SceneObject> dicaContinuar;
