@@ -1,0 +1,35 @@
+#pragma once
+/// The basket piece of one character object: tints its basket and the backdrop behind it in the
+/// colour of the kind it accepts, and makes the mouth react to a delivery ("gatilho_boca_feliz"
+/// when right, "gatilho_boca_espanto" when wrong). SetColor with ORGANICO, or any kind without a
+/// basket colour, throws std::out_of_range naming the kind.
+#include <map>
+
+#include "foundation/Vocabulario.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+namespace platform {
+class Animator;
+class SpriteDisplay;
+}  // namespace platform
+
+class PersonagemLixeira : public platform::Component {
+  public:
+    static constexpr const char* GATILHO_BOCA_FELIZ = "gatilho_boca_feliz";
+    static constexpr const char* GATILHO_BOCA_ESPANTO = "gatilho_boca_espanto";
+
+    /// Basket colour per accepted kind (red plastic, blue paper, yellow metal, green glass).
+    static const std::map<LixoTipo, platform::Color>& colors();
+
+    // Scene editor.
+    platform::Ref<platform::SpriteDisplay> lixeira;
+    platform::Ref<platform::SpriteDisplay> fundo;
+    platform::Ref<platform::Animator> boca;
+
+    void SetColor(LixoTipo tipo);
+    void Reacao(bool acertou);
+
+    LNL_CLONEABLE(PersonagemLixeira)
+};
