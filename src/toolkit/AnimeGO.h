@@ -20,6 +20,7 @@ class SceneObject;
 class SoundPlayer;
 class UiText;
 class UiGraphic;
+
 }  // namespace platform
 
 class AnimeGO {

@@ -2,7 +2,7 @@
 /// Static helpers: screen to world, screen size, look-ups by name, colour parsing, text
 /// highlighting, shuffles, the pause-aware sound play, clip lengths and visibility tests.
 /// ShuffleList draws one cryptographic byte per position for lists of up to 255 elements; for
-/// longer lists it draws four bytes per position with the same rejection rule, so every
+/// longer lists it draws eight bytes per position with the same rejection rule, so every
 /// permutation stays equally likely at any length.
 #include <cstdint>
 #include <span>
@@ -21,7 +21,7 @@ class SoundPlayer;
 class Animator;
 class UiImage;
 class SpriteDisplay;
-class Text3D;
+class WorldText;
 }  // namespace platform
 
 class Util {
@@ -43,7 +43,8 @@ class Util {
     static platform::SceneObject* Search(platform::SceneObject* target, std::string_view name);
     static void SetAlpha(platform::UiImage& image, float newAlpha);
     static void SetAlpha(platform::SpriteDisplay& renderer, float newAlpha);
-    static void SetAlpha(platform::Text3D& text, float newAlpha);
+    /// The world text stands for a "3D text".
+    static void SetAlpha(platform::WorldText& text, float newAlpha);
     /// "[" -> "<color=#c>", "]" -> "</color>", c being `color` without "#".
     static std::string DestaqueTexto(std::string_view toda, std::string_view color);
     /// Forward, on the engine's generator.
