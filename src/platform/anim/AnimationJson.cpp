@@ -297,7 +297,11 @@ void ReadController(const Json& j, AnimationLibrary& library, const std::string&
     } catch (const std::invalid_argument& e) {
         Fail(where, e.what());
     }
-    library.AddController(name, controller);
+    try {
+        library.AddController(name, controller);
+    } catch (const AnimationDataError& e) {
+        Fail(at, e.what());
+    }
 }
 
 }  // namespace

@@ -247,6 +247,44 @@ TEST_F(AnimFixture, InactiveOrDestroyedAnimatorsStandStill) {
     Frames(2, 0.1);  // no crash once it is gone
 }
 
+TEST_F(AnimFixture, CloneKeepsStateAndParametersButNotHandlers) {
+    auto clip = Clip("bate", 1);
+    clip->Event(0.5, "Bateu");
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("bate", clip);
+    c->AddState("hit", nullptr);
+    c->AddAnyStateTransition("hit", "gatilho_hit");
+    auto& original = engine.Create("Quinzo");
+    auto& a = AnimatorOn(original, c);
+    int calls = 0;  // the handler knows the original only
+    a.OnEvent("Bateu", [&](const AnimationEvent&) { ++calls; });
+    engine.Frame(0.25);
+    auto& b = *engine.Instantiate(original, {0, 0, 0}).Get<Animator>();
+    EXPECT_EQ(b.CurrentStateName(), "bate");
+    EXPECT_DOUBLE_EQ(b.StateTime(), 0.25);
+
+    Log::Capture log;
+    engine.Frame(0.5);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(log.Contains("animator on 'Quinzo': clip event 'Bateu' has no handler"));
+    b.SetTrigger("gatilho_hit");
+    engine.Frame(0.1);
+    EXPECT_EQ(a.CurrentStateName(), "bate");
+    EXPECT_EQ(b.CurrentStateName(), "hit");
+}
+
+TEST(Animation, AnimatorWithoutTheSystemSaysHowToInstallIt) {
+    Engine engine;
+    engine.RegisterScene("cena", [](Scene&) {});
+    engine.LoadSceneNow("cena");
+    Log::Capture log;
+    engine.Create("a").Add<Animator>();
+    engine.Create("b").Add<Animator>();
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(
+        log.Contains("no AnimationSystem is installed: create a platform::AnimationSystem"));
+}
+
 TEST_F(AnimFixture, ControllerMistakesAreRefusedWithTheirFix) {
     struct Case {
         const char* name;

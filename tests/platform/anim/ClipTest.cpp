@@ -138,7 +138,7 @@ TEST_F(AnimFixture, EventsCallTheirHandlersOncePerPass) {
     a.OnEvent("Inicio", [&](const AnimationEvent&) { calls.push_back("inicio"); });
     a.OnEvent("PlayAudioAnimacao",
               [&](const AnimationEvent& e) { calls.push_back("audio " + e.argument); });
-    Frames(4, 0.3);  // 1.2 s: start, half, second start
+    Frames(5, 0.25);  // 1.25 s: start, half, second start; frames end on event times
     EXPECT_EQ(calls, (std::vector<std::string>{"inicio", "audio tick", "inicio"}));
     engine.Frame(2.0);  // one long frame crosses two more passes
     EXPECT_EQ(calls.size(), 7u);
