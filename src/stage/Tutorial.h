@@ -7,13 +7,18 @@
 /// never counted. `dicaContinuar` (optional) is shown only while taps are accepted.
 /// The content step throws std::runtime_error naming the missing piece when the selected match,
 /// the driver's LixoResources or enough sprites per kind are missing.
+#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "foundation/Vocabulario.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Sprite.h"
+
+class LixoResources;
 
 namespace platform {
 class SpriteDisplay;
@@ -42,6 +47,15 @@ class Tutorial : public platform::Component {
     /// The "toque para continuar" hint; hidden while the screen is locked.
     platform::Ref<platform::SceneObject> dicaContinuar;
 
+    // Pictures for children who cannot read yet: each side's basket colour and pictogram, and
+    // the samples the animated hand carries (index i shows sprite i mod count of the kind).
+    std::array<platform::Color, 4> coresPorTipo{};         // by kind value, PLASTICO..VIDRO
+    std::array<platform::Sprite, 4> pictogramasPorTipo{};  // by kind value, PLASTICO..VIDRO
+    std::vector<platform::Ref<platform::SpriteDisplay>> corDir, corEsq;
+    std::vector<platform::Ref<platform::SpriteDisplay>> pictoDir, pictoEsq;
+    std::vector<platform::Ref<platform::SpriteDisplay>> extrasDir, extrasEsq;
+    std::vector<platform::Ref<platform::SpriteDisplay>> extrasOrganico;
+
     Tutorial() {
         lixosDir.reserve(5);
         lixosEsq.reserve(5);
@@ -56,4 +70,5 @@ class Tutorial : public platform::Component {
 
   private:
     void MostraDica(bool visivel);
+    void PreencheLado(LixoTipo tipo, const LixoResources& recursos, bool direito);
 };
