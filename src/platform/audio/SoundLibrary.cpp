@@ -1,0 +1,93 @@
+#include "platform/audio/SoundLibrary.h"
+
+#include <stdexcept>
+
+#include "platform/audio/SynthSounds.h"
+
+namespace platform {
+
+SoundLibrary& SoundLibrary::Shared() {
+    static SoundLibrary library = [] {
+        SoundLibrary l;
+        AddSynthesizedSounds(l);
+        return l;
+    }();
+    return library;
+}
+
+void SoundLibrary::Add(std::shared_ptr<const SoundClip> clip) {
+    if (!clip) throw std::invalid_argument("SoundLibrary::Add needs a clip, not nullptr");
+    if (Entry* e = Lookup(clip->Name()); e && e->name == clip->Name()) {
+        e->clip = std::move(clip);
+        e->recipe = nullptr;
+        return;
+    }
+    std::string name = clip->Name();
+    entries_.push_back({std::move(name), nullptr, std::move(clip)});
+}
+
+void SoundLibrary::AddRecipe(std::string name, Recipe recipe) {
+    if (!recipe)
+        throw std::invalid_argument("SoundLibrary::AddRecipe('" + name + "') needs a recipe");
+    for (auto& e : entries_)
+        if (e.name == name) {
+            e.recipe = std::move(recipe);
+            e.clip = nullptr;
+            return;
+        }
+    entries_.push_back({std::move(name), std::move(recipe), nullptr});
+}
+
+void SoundLibrary::AddAlias(std::string path, std::string name) {
+    for (auto& [p, n] : aliases_)
+        if (p == path) {
+            n = std::move(name);
+            return;
+        }
+    aliases_.emplace_back(std::move(path), std::move(name));
+}
+
+const SoundLibrary::Entry* SoundLibrary::Lookup(std::string_view nameOrPath) const {
+    std::string_view name = nameOrPath;
+    for (auto& [p, n] : aliases_)
+        if (p == nameOrPath) name = n;
+    for (auto& e : entries_)
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+SoundLibrary::Entry* SoundLibrary::Lookup(std::string_view nameOrPath) {
+    return const_cast<Entry*>(static_cast<const SoundLibrary*>(this)->Lookup(nameOrPath));
+}
+
+bool SoundLibrary::Has(std::string_view nameOrPath) const {
+    return Lookup(nameOrPath) != nullptr;
+}
+
+std::shared_ptr<const SoundClip> SoundLibrary::Find(std::string_view nameOrPath) {
+    Entry* e = Lookup(nameOrPath);
+    if (!e) return nullptr;
+    if (!e->clip && e->recipe) e->clip = e->recipe();
+    return e->clip;
+}
+
+std::shared_ptr<const SoundClip> SoundLibrary::Get(std::string_view nameOrPath) {
+    if (auto clip = Find(nameOrPath)) return clip;
+    std::string known;
+    for (auto& e : entries_) known += (known.empty() ? "" : ", ") + e.name;
+    throw std::runtime_error("no sound clip named '" + std::string(nameOrPath) +
+                             "'; add it to the sound library or use one of: " + known);
+}
+
+std::vector<std::string> SoundLibrary::Names() const {
+    std::vector<std::string> out;
+    for (auto& e : entries_) out.push_back(e.name);
+    return out;
+}
+
+void SoundLibrary::PrepareAll() {
+    for (auto& e : entries_)
+        if (!e.clip && e.recipe) e.clip = e.recipe();
+}
+
+}  // namespace platform
