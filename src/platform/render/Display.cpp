@@ -1,0 +1,270 @@
+#include "platform/render/Display.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <stdexcept>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/SceneDrawing.h"
+#include "platform/render/TextCache.h"
+#include "platform/render/TextureCache.h"
+
+namespace platform {
+
+struct Display::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;  // headless target
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<TextCache> texts;
+    std::function<void(bool)> pauseListener;
+    Engine* engine = nullptr;
+    bool software = false;
+    bool videoStarted = false;
+    bool focused = true, minimized = false, background = false, paused = false;
+    Painter::Stats stats;
+
+    ~Impl() {
+        texts.reset();
+        textures.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        if (window) SDL_DestroyWindow(window);
+        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    Vec2 OutputSize() const {
+        int w = 0, h = 0;
+        if (renderer) SDL_GetRendererOutputSize(renderer, &w, &h);
+        return {float(w), float(h)};
+    }
+};
+
+namespace {
+
+void OpenHeadless(Display::Impl& d, const DisplayOptions& o) {
+    d.surface = SDL_CreateRGBSurfaceWithFormat(0, o.width, o.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!d.surface)
+        throw std::runtime_error(std::string("cannot make a ") + std::to_string(o.width) + "x" +
+                                 std::to_string(o.height) + " off-screen surface (" +
+                                 SDL_GetError() + "): try a smaller --size");
+    d.renderer = SDL_CreateSoftwareRenderer(d.surface);
+    if (!d.renderer)
+        throw std::runtime_error(std::string("the software renderer did not start: ") +
+                                 SDL_GetError());
+    d.software = true;
+}
+
+void OpenWindow(Display::Impl& d, const DisplayOptions& o) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("no video device (") + SDL_GetError() +
+                                 "): run with --headless, or start a display server");
+    d.videoStarted = true;
+    d.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                o.width, o.height, SDL_WINDOW_RESIZABLE);
+    if (!d.window)
+        throw std::runtime_error(std::string("cannot open the window (") + SDL_GetError() +
+                                 "): run with --headless");
+    if (!o.softwareRenderer) {
+        d.renderer =
+            SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!d.renderer)
+            Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() +
+                         "); drawing with the software renderer");
+    }
+    if (!d.renderer) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!d.renderer)
+        throw std::runtime_error(std::string("no renderer for the window (") + SDL_GetError() +
+                                 "): run with --headless");
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(d.renderer, &info);
+    d.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+}  // namespace
+
+std::unique_ptr<Display> Display::Create(const DisplayOptions& o) {
+    if (o.width <= 0 || o.height <= 0)
+        throw std::runtime_error("the screen size must be positive, e.g. --size 1280x800");
+    auto impl = std::make_unique<Impl>();
+    if (o.headless)
+        OpenHeadless(*impl, o);
+    else
+        OpenWindow(*impl, o);
+    SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+    impl->textures = std::make_unique<TextureCache>(impl->renderer);
+    impl->texts = std::make_unique<TextCache>(impl->renderer, o.fontDirectory.empty()
+                                                                  ? TextCache::kDefaultFontDirectory
+                                                                  : o.fontDirectory);
+    return std::unique_ptr<Display>(new Display(std::move(impl)));
+}
+
+Display::Display(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+Display::~Display() {
+    Detach();
+}
+
+void Display::Attach(Engine& engine) {
+    Detach();
+    impl_->engine = &engine;
+    engine.AddSystem(this);
+    engine.SetScreenSize(Size());
+}
+
+void Display::Detach() {
+    if (!impl_->engine) return;
+    // Only while that engine is still the running one (a dead engine cannot be told).
+    if (Engine::HasCurrent() && &Engine::Current() == impl_->engine)
+        impl_->engine->RemoveSystem(this);
+    impl_->engine = nullptr;
+}
+
+Vec2 Display::Size() const {
+    return impl_->OutputSize();
+}
+
+bool Display::IsHeadless() const {
+    return impl_->window == nullptr;
+}
+
+bool Display::IsSoftware() const {
+    return impl_->software;
+}
+
+std::string Display::RendererName() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(impl_->renderer, &info) != 0 || !info.name) return "unknown";
+    return info.name;
+}
+
+void Display::Draw() {
+    const Vec2 size = Size();
+    if (Engine::HasCurrent() && Engine::Current().ScreenSize() != size)
+        Engine::Current().SetScreenSize(size);
+    Painter painter(impl_->renderer, *impl_->textures, *impl_->texts, size);
+    DrawScene(painter);
+    impl_->stats = painter.FrameStats();
+    impl_->textures->EndFrame();
+    impl_->texts->EndFrame();
+}
+
+void Display::Present() {
+    if (impl_->window) SDL_RenderPresent(impl_->renderer);
+}
+
+Painter::Stats Display::LastFrameStats() const {
+    return impl_->stats;
+}
+
+FrameImage Display::Capture() const {
+    FrameImage img;
+    const Vec2 s = Size();
+    img.width = int(s.x);
+    img.height = int(s.y);
+    std::vector<Uint32> raw(size_t(img.width) * size_t(img.height));
+    if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, raw.data(),
+                             img.width * 4) != 0) {
+        Log::Error(std::string("cannot read the frame back: ") + SDL_GetError());
+        return {};
+    }
+    img.pixels.reserve(raw.size());
+    for (Uint32 p : raw)
+        img.pixels.push_back({Uint8(p >> 16), Uint8(p >> 8), Uint8(p), Uint8(p >> 24)});
+    return img;
+}
+
+void Display::SavePng(const std::string& path) const {
+    const Vec2 s = Size();
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, int(s.x), int(s.y), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) throw std::runtime_error("cannot save the frame to \"" + path + "\": out of memory");
+    bool ok = SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out->pixels,
+                                   out->pitch) == 0;
+    if (ok) {
+        // The frame is opaque; a capture should be too, whatever the renderer left in alpha.
+        SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_NONE);
+        auto* px = static_cast<Uint32*>(out->pixels);
+        for (int y = 0; y < out->h; ++y)
+            for (int x = 0; x < out->w; ++x) px[y * (out->pitch / 4) + x] |= 0xff000000u;
+        ok = IMG_SavePNG(out, path.c_str()) == 0;
+    }
+    const std::string why = SDL_GetError();
+    SDL_FreeSurface(out);
+    if (!ok)
+        throw std::runtime_error("cannot save the frame to \"" + path + "\" (" + why +
+                                 "): check that its folder exists and can be written");
+}
+
+void Display::SetPauseListener(std::function<void(bool)> listener) {
+    impl_->pauseListener = std::move(listener);
+}
+
+void Display::UpdatePause() {
+    const bool paused = impl_->minimized || !impl_->focused || impl_->background;
+    if (paused == impl_->paused) return;
+    impl_->paused = paused;
+    if (impl_->pauseListener) impl_->pauseListener(paused);
+}
+
+bool Display::IsFullscreen() const {
+    return impl_->window &&
+           (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Display::SetFullscreen(bool on) {
+    if (!impl_->window) return;
+    if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning(std::string("fullscreen could not be switched: ") + SDL_GetError());
+}
+
+bool Display::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_KEYDOWN: {
+            const auto key = e.key.keysym.sym;
+            const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+            if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+                if (!e.key.repeat) SetFullscreen(!IsFullscreen());
+                return true;
+            }
+            return false;
+        }
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    impl_->focused = false;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    impl_->focused = true;
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    impl_->minimized = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    impl_->minimized = false;
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    if (impl_->engine && Engine::HasCurrent()) impl_->engine->SetScreenSize(Size());
+                    break;
+                default:
+                    break;
+            }
+            UpdatePause();
+            return false;
+        case SDL_APP_WILLENTERBACKGROUND:
+            impl_->background = true;
+            UpdatePause();
+            return false;
+        case SDL_APP_DIDENTERFOREGROUND:
+            impl_->background = false;
+            UpdatePause();
+            return false;
+        default:
+            return false;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+#pragma once
+/// The screen the game draws on, and the engine's drawing phase.
+///  - Window mode: a resizable window (default 1280×800) with SDL's accelerated renderer, or the
+///    software renderer when there is none or when asked; F11 and Alt+Enter toggle fullscreen;
+///    focus loss and minimising are reported as an application pause (and their end as resume).
+///  - Headless mode: the software renderer on an off-screen surface; no video driver needed.
+/// The software renderer draws the same pixels in both modes, so captures compare.
+/// Draw() renders the frame; Present() shows it. Capture and SavePng read the frame drawn last,
+/// so call them between the two (headless frames stay readable until the next draw).
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Math.h"
+#include "platform/render/FrameImage.h"
+#include "platform/render/Painter.h"
+
+union SDL_Event;
+
+namespace platform {
+
+class Engine;
+
+struct DisplayOptions {
+    int width = 1280, height = 800;
+    bool headless = false;
+    bool softwareRenderer = false;  // also in a window
+    std::string title = "Lixo no Lugar";
+    std::string fontDirectory;  // empty: the system's Comic Neue folder
+};
+
+class Display : public EngineSystem {
+  public:
+    /// Opens the window or the off-screen surface. Throws std::runtime_error with what went
+    /// wrong and what to do (for example, no video device: run with --headless).
+    static std::unique_ptr<Display> Create(const DisplayOptions& options);
+    ~Display() override;
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    /// Joins `engine`'s frame loop (its Draw phase) and gives it the screen size. A display
+    /// attached to an engine must be destroyed while that engine is alive, or detached first.
+    void Attach(Engine& engine);
+    void Detach();
+
+    void Draw() override;
+    void Present();
+
+    /// Window, key and app events: handles fullscreen keys (returns true: consumed), resizes
+    /// and focus changes (returns false: others may look at them too).
+    bool HandleEvent(const SDL_Event& event);
+    /// Called with true when the game loses focus or is minimised, false when it is back.
+    void SetPauseListener(std::function<void(bool paused)> listener);
+
+    void SetFullscreen(bool on);
+    bool IsFullscreen() const;
+    bool IsHeadless() const;
+    bool IsSoftware() const;
+    std::string RendererName() const;
+    /// Frame size in pixels.
+    Vec2 Size() const;
+
+    FrameImage Capture() const;
+    /// Writes the last drawn frame as PNG; throws std::runtime_error naming the file on failure.
+    void SavePng(const std::string& path) const;
+    Painter::Stats LastFrameStats() const;
+
+    struct Impl;  // opaque: the SDL objects
+
+  private:
+    explicit Display(std::unique_ptr<Impl> impl);
+    void UpdatePause();
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

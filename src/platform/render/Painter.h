@@ -1,0 +1,97 @@
+#pragma once
+/// The drawing primitives every drawable uses, in pixels of the frame (origin top-left, y down,
+/// angles clockwise in degrees). It draws through SDL's renderer; the software renderer gives
+/// the same pixels headless and in a window. Shapes are anti-aliased where they are round
+/// (circles and rounded corners come from rasterised discs).
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TextStyle.h"
+
+struct SDL_Renderer;
+
+namespace platform {
+
+class TextureCache;
+class TextCache;
+
+/// A rectangle on the frame given by its centre, size and a clockwise turn about its centre;
+/// a flip mirrors the content inside it.
+struct Quad {
+    Vec2 centre;
+    Vec2 size;
+    float angleCw = 0;
+    bool flipX = false, flipY = false;
+    Rect Bounds() const { return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y}; }
+};
+
+struct Vertex {
+    Vec2 position;  // pixels
+    Color color;
+    Vec2 uv;  // 0..1 over the texture, for textured triangles
+};
+
+/// A text to draw: the markup text and its look, sizes already in pixels.
+struct TextRequest {
+    std::string_view text;
+    float pixelSize = 24;
+    Color color = Color::Black();
+    TextAlign align = TextAlign::UpperLeft;
+    bool wrap = true;
+    bool bold = false;
+    bool richText = true;
+    float lineSpacing = 1;
+    TextOutline outline;  // width in pixels
+    TextShadow shadow;    // offset in pixels, y up
+};
+
+/// What a fill samples: a sprite, a plain white disc (tinted), or nothing (a flat colour).
+struct FillSource {
+    const Sprite* sprite = nullptr;
+    bool disc = false;
+};
+
+class Painter {
+  public:
+    Painter(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts, Vec2 size);
+
+    Vec2 Size() const { return size_; }
+
+    void Clear(Color color);
+    /// The part `source` (fractions of the sprite, top-left origin) of `sprite` into `quad`.
+    void DrawSprite(const Sprite& sprite, const Quad& quad, Color tint, Rect source = {0, 0, 1, 1});
+    void FillQuad(const Quad& quad, Color color);
+    /// A rectangle with round corners of `radius` pixels (clamped to half the short side).
+    void FillRoundedQuad(const Quad& quad, float radius, Color color);
+    void FillCircle(Vec2 centre, float radius, Color color);
+    /// A fan from `points[0]` over the rest, sampling `source` at each point's uv.
+    void FillFan(const std::vector<Vertex>& points, FillSource source);
+    /// Indexed triangles, untextured or sampling `source`.
+    void DrawTriangles(const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+                       FillSource source = {});
+    /// A text laid out inside `box` (its size; unbounded width when `wrap` is off).
+    void DrawText(const TextRequest& text, const Quad& box);
+    /// Width and height the text takes at that size (for sizing to content).
+    Vec2 MeasureText(const TextRequest& text, float wrapWidth);
+
+    /// Counts of what the last frame drew, for benchmarks and sanity checks.
+    struct Stats {
+        int sprites = 0, texts = 0, shapes = 0, triangles = 0;
+    };
+    Stats& FrameStats() { return stats_; }
+
+  private:
+    struct TextureRef;
+    bool Bind(FillSource source, Vec2 pixelSize, TextureRef& out);
+
+    SDL_Renderer* renderer_;
+    TextureCache& textures_;
+    TextCache& texts_;
+    Vec2 size_;
+    Stats stats_;
+};
+
+}  // namespace platform

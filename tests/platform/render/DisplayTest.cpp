@@ -1,0 +1,59 @@
+#include <fstream>
+
+#include "RenderFixture.h"
+#include "platform/core/Log.h"
+#include "platform/render/SpriteDisplay.h"
+
+using namespace render_test;
+
+TEST_F(RenderTest, HeadlessDisplayUsesTheSoftwareRendererAndGivesTheEngineItsSize) {
+    EXPECT_TRUE(display->IsHeadless());
+    EXPECT_TRUE(display->IsSoftware());
+    EXPECT_EQ(engine.ScreenSize(), (Vec2{1280, 800}));
+    const FrameImage f = Frame();
+    EXPECT_EQ(f.width, 1280);
+    EXPECT_EQ(f.height, 800);
+}
+
+TEST_F(RenderTest, SavePngWritesTheFrameAndNamesABadPath) {
+    auto& s = engine.Create("s").Add<SpriteDisplay>();
+    s.sprite = Sprite::WithWidth(Svg("vermelho.svg"), 2);
+    Frame();
+    const std::string path = dir + "/quadro.png";
+    display->SavePng(path);
+    std::ifstream in(path, std::ios::binary);
+    char sig[8] = {};
+    in.read(sig, 8);
+    EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+    in.seekg(16);
+    unsigned char wh[8] = {};
+    in.read(reinterpret_cast<char*>(wh), 8);
+    EXPECT_EQ((wh[2] << 8) | wh[3], 1280);
+    EXPECT_EQ((wh[6] << 8) | wh[7], 800);
+    try {
+        display->SavePng(dir + "/nao/existe/quadro.png");
+        FAIL() << "no error for a missing folder";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("nao/existe"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(RenderTest, AMissingSpriteFileIsReportedOnceAndDrawsNothing) {
+    Log::Capture log;
+    auto& s = engine.Create("s").Add<SpriteDisplay>();
+    s.sprite = Sprite::WithWidth(Svg("nao_existe.svg"), 2);
+    for (int i = 0; i < 3; ++i) Frame();
+    int reports = 0;
+    for (auto& l : log.Lines()) reports += l.find("nao_existe.svg") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(display->Capture().Near(640, 400, kBackground));
+}
+
+TEST_F(RenderTest, SameSceneDrawsTheSamePixelsTwice) {
+    auto& s = engine.Create("s").Add<SpriteDisplay>();
+    s.sprite = Sprite::WithWidth(Svg("meio.svg"), 3);
+    s.Obj().localEuler.z = 30;
+    const FrameImage a = Frame();
+    const FrameImage b = Frame();
+    EXPECT_TRUE(a.pixels == b.pixels);
+}
