@@ -40,8 +40,9 @@ InputScript InputScript::Parse(std::istream& in) {
         }
         s.events_.push_back(e);
     }
-    std::stable_sort(s.events_.begin(), s.events_.end(),
-                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.atSeconds < b.atSeconds; });
+    std::stable_sort(
+        s.events_.begin(), s.events_.end(),
+        [](const ScriptEvent& a, const ScriptEvent& b) { return a.atSeconds < b.atSeconds; });
     return s;
 }
 

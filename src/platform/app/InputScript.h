@@ -15,7 +15,7 @@ struct ScriptEvent {
 };
 
 class InputScript {
-public:
+  public:
     /// Throws std::runtime_error naming the line of the first mistake.
     static InputScript Parse(std::istream& in);
     static InputScript Load(const std::string& path);
@@ -25,7 +25,7 @@ public:
     bool Finished() const { return next_ >= events_.size(); }
     const std::vector<ScriptEvent>& Events() const { return events_; }
 
-private:
+  private:
     std::vector<ScriptEvent> events_;
     size_t next_ = 0;
 };

@@ -61,7 +61,7 @@ bool ParseCapture(const std::string& v, Options& o) {
 ParseResult ParseOptions(const std::vector<std::string>& args) {
     ParseResult r;
     Options& o = r.options;
-    Parser p{args};
+    Parser p{args, 0, {}};
     auto fail = [&](const std::string& msg) {
         r.error = msg;
         return r;
@@ -102,7 +102,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             double d = 0;
             if (!p.Value(a, v)) return fail(p.error);
             if (!ParseDouble(v, d) || d <= 0 || d > 1)
-                return fail("--fixed-dt takes seconds per frame above 0 and up to 1, e.g. 0.0166667");
+                return fail(
+                    "--fixed-dt takes seconds per frame above 0 and up to 1, e.g. 0.0166667");
             o.fixedDt = d;
         } else if (a == "--frames") {
             int64_t n = 0;
@@ -118,7 +119,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!p.Value(a, o.script)) return fail(p.error);
         } else if (a == "--capture") {
             if (!p.Value(a, v)) return fail(p.error);
-            if (!ParseCapture(v, o)) return fail("--capture takes SECONDS:FILE.png, e.g. 2.5:jogo.png");
+            if (!ParseCapture(v, o))
+                return fail("--capture takes SECONDS:FILE.png, e.g. 2.5:jogo.png");
         } else {
             return fail("unknown option '" + a + "' (see --help)");
         }

@@ -1,1 +1,40 @@
-int main() { return 0; }
+// Lixo no Lugar: options, then the app loop.
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "platform/app/App.h"
+#include "platform/app/Options.h"
+#include "scenes/Cenas.h"
+
+#ifndef LNL_VERSION
+#define LNL_VERSION "dev"
+#endif
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const auto parsed = platform::ParseOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "lixo-no-lugar: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(platform::UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::printf("lixo-no-lugar %s\n", LNL_VERSION);
+        return 0;
+    }
+    platform::GameHooks hooks;
+    hooks.registerScenes = RegistraCenas;
+    hooks.openingScene = CenaInicial();
+    hooks.choosePlace = EscolheLugar;
+    try {
+        return platform::RunApp(parsed.options, hooks);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "lixo-no-lugar: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,193 @@
+#include "platform/app/App.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <thread>
+
+#include "platform/app/InputScript.h"
+#include "platform/app/Runtime.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/store/DataDirectory.h"
+#include "platform/store/PreferenceDump.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/store/SqliteStore.h"
+
+namespace platform {
+
+namespace {
+
+constexpr double kMaxFrameSeconds = 0.1;  // a stall never turns into one giant step
+constexpr double kTargetFrameSeconds = 1.0 / 60;
+
+void OpenStore(const Options& o) {
+    const std::filesystem::path dir =
+        o.dataDir.empty() ? DefaultDataDirectory() : std::filesystem::path(o.dataDir);
+    PreferenceStore::SetCurrent(SqliteStore::Open(dir));
+}
+
+void FeedScript(InputScript& script, double now, InputSystem& input) {
+    for (const ScriptEvent& e : script.TakeDue(now)) {
+        const Vec2 p{e.x, e.y};
+        switch (e.kind) {
+            case ScriptEvent::Kind::Down:
+                input.MouseButton(0, true, p);
+                break;
+            case ScriptEvent::Kind::Move:
+                input.MouseMoved(p);
+                break;
+            case ScriptEvent::Kind::Up:
+                input.MouseButton(0, false, p);
+                break;
+            case ScriptEvent::Kind::Back:
+                input.BackPressed();
+                break;
+        }
+    }
+}
+
+// Window events: pointer, back key, quit. Returns false when the player closed the window.
+bool PollEvents(Display& display, InputSystem& input) {
+    SDL_Event ev;
+    bool running = true;
+    while (SDL_PollEvent(&ev)) {
+        if (display.HandleEvent(ev)) continue;
+        switch (ev.type) {
+            case SDL_QUIT:
+                running = false;
+                break;
+            case SDL_MOUSEMOTION:
+                if (ev.motion.which != SDL_TOUCH_MOUSEID)
+                    input.MouseMoved({float(ev.motion.x), float(ev.motion.y)});
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (ev.button.which != SDL_TOUCH_MOUSEID)
+                    input.MouseButton(ev.button.button == SDL_BUTTON_LEFT ? 0 : ev.button.button,
+                                      ev.type == SDL_MOUSEBUTTONDOWN,
+                                      {float(ev.button.x), float(ev.button.y)});
+                break;
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_LEAVE) input.MouseLeft();
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                const Vec2 size = display.Size();
+                const Vec2 p{ev.tfinger.x * size.x, ev.tfinger.y * size.y};
+                if (ev.type == SDL_FINGERDOWN) input.FingerDown(ev.tfinger.fingerId, p);
+                if (ev.type == SDL_FINGERMOTION) input.FingerMoved(ev.tfinger.fingerId, p);
+                if (ev.type == SDL_FINGERUP) input.FingerUp(ev.tfinger.fingerId, p);
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (!ev.key.repeat &&
+                    (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK))
+                    input.BackPressed();
+                break;
+            default:
+                break;
+        }
+    }
+    return running;
+}
+
+class FrameClock {
+  public:
+    explicit FrameClock(std::optional<double> fixed) : fixed_(fixed) {}
+    double Next() {
+        if (fixed_) return *fixed_;
+        const auto now = std::chrono::steady_clock::now();
+        double dt = std::chrono::duration<double>(now - last_).count();
+        last_ = now;
+        return dt > kMaxFrameSeconds ? kMaxFrameSeconds : dt;
+    }
+    void Pace() const {
+        if (fixed_) return;
+        const auto spent = std::chrono::steady_clock::now() - last_;
+        const auto target = std::chrono::duration<double>(kTargetFrameSeconds);
+        if (spent < target) std::this_thread::sleep_for(target - spent);
+    }
+
+  private:
+    std::optional<double> fixed_;
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace
+
+int RunApp(const Options& o, const GameHooks& hooks) {
+    if (o.seed) Random::SeedAll(*o.seed);
+    OpenStore(o);
+    if (o.dumpPrefs) {
+        std::puts(DumpPreferencesJson(PreferenceStore::Current()).c_str());
+        return 0;
+    }
+    std::optional<InputScript> script;
+    if (!o.script.empty()) script = InputScript::Load(o.script);
+
+    RuntimeOptions ro;
+    ro.headless = o.headless;
+    ro.softwareRenderer = o.softwareRenderer;
+    ro.width = o.width;
+    ro.height = o.height;
+    Runtime runtime(ro);
+    Engine& engine = runtime.GetEngine();
+    Display& display = *runtime.Screen();
+    display.SetPauseListener([&engine](bool paused) {
+        engine.ApplicationPause(paused);
+        if (paused) PreferenceStore::Current().Flush();
+    });
+
+    hooks.registerScenes(engine);
+    const std::string scene = o.scene.empty() ? hooks.openingScene : o.scene;
+    if (!engine.HasScene(scene)) {
+        Log::Error("no scene named '" + scene + "': see the list of scenes in the README");
+        return 2;
+    }
+    if (o.place && hooks.choosePlace) hooks.choosePlace(*o.place);
+    engine.LoadSceneNow(scene);
+    if (o.bot) {
+        if (!hooks.startBot) {
+            Log::Error("--bot: this build has no built-in player");
+            return 2;
+        }
+        hooks.startBot(engine, runtime.Input(), *o.bot);
+    }
+
+    std::vector<bool> captured(o.captures.size(), false);
+    FrameClock clock(o.fixedDt ? o.fixedDt
+                               : (o.headless ? std::optional<double>(1.0 / 60) : std::nullopt));
+    int exitCode = 0;
+    for (int64_t frame = 0; !o.frames || frame < *o.frames; ++frame) {
+        if (!display.IsHeadless() && !PollEvents(display, runtime.Input())) break;
+        if (script) FeedScript(*script, Time::RealtimeSinceStartup(), runtime.Input());
+        engine.Frame(clock.Next());
+        const double now = Time::RealtimeSinceStartup();
+        for (size_t i = 0; i < o.captures.size(); ++i) {
+            if (captured[i] || now + 1e-9 < o.captures[i].atSeconds) continue;
+            captured[i] = true;
+            try {
+                display.SavePng(o.captures[i].file);
+            } catch (const std::exception& e) {
+                Log::Error(e.what());
+                exitCode = 1;
+            }
+        }
+        if (!display.IsHeadless()) display.Present();
+        if (engine.QuitRequested()) break;
+        // Headless runs without --frames end once the script and the captures are done.
+        if (display.IsHeadless() && !o.frames && (!script || script->Finished()) &&
+            std::all_of(captured.begin(), captured.end(), [](bool b) { return b; }))
+            break;
+        clock.Pace();
+    }
+    engine.ApplicationQuit();
+    PreferenceStore::Current().Flush();
+    return exitCode;
+}
+
+}  // namespace platform

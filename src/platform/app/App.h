@@ -1,0 +1,29 @@
+#pragma once
+/// The game's frame loop around a Runtime: the saved progress, window or headless surface, events,
+/// scripted pointer input, captures at given game times, pause and quit. The game plugs in
+/// through GameHooks, so the loop knows no scene.
+#include <functional>
+#include <string>
+
+#include "platform/app/Options.h"
+
+namespace platform {
+
+class Engine;
+class InputSystem;
+
+struct GameHooks {
+    /// Registers every scene with the engine.
+    std::function<void(Engine&)> registerScenes;
+    /// The scene to open when --scene is not given.
+    std::string openingScene;
+    /// Applies --place before the match scene loads.
+    std::function<void(int place)> choosePlace;
+    /// Installs the built-in player of --bot (skill name, "" for the default); may be empty.
+    std::function<void(Engine&, InputSystem&, const std::string& skill)> startBot;
+};
+
+/// Runs the game until it quits or --frames is reached; returns the process exit code.
+int RunApp(const Options& options, const GameHooks& hooks);
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+/// Every scene of the game, registered with the engine, and the scene the game opens with.
+#include <string>
+
+namespace platform {
+class Engine;
+}
+
+void RegistraCenas(platform::Engine& engine);
+/// The scene a plain start opens.
+std::string CenaInicial();
+/// Records place `lugar` (0..5) as the map's choice, for a match opened directly.
+void EscolheLugar(int lugar);

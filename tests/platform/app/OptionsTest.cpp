@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/app/InputScript.h"
+#include "platform/app/Options.h"
+
+using namespace platform;
+
+TEST(Options, ReadsEveryRunModeOption) {
+    auto r = ParseOptions({"--scene",    "Jogo",    "--place",       "4",          "--headless",
+                           "--fixed-dt", "0.02",    "--frames",      "300",        "--seed",
+                           "9",          "--size",  "2340x1080",     "--capture",  "2.5:a.png",
+                           "--capture",  "4:b.png", "--bot=crianca", "--data-dir", "/tmp/x",
+                           "--renderer", "software"});
+    ASSERT_EQ(r.error, "");
+    const Options& o = r.options;
+    EXPECT_EQ(o.scene, "Jogo");
+    EXPECT_EQ(o.place, 4);
+    EXPECT_TRUE(o.headless && o.softwareRenderer);
+    EXPECT_DOUBLE_EQ(*o.fixedDt, 0.02);
+    EXPECT_EQ(*o.frames, 300);
+    EXPECT_EQ(*o.seed, 9u);
+    EXPECT_EQ(o.width, 2340);
+    EXPECT_EQ(o.height, 1080);
+    ASSERT_EQ(o.captures.size(), 2u);
+    EXPECT_DOUBLE_EQ(o.captures[0].atSeconds, 2.5);
+    EXPECT_EQ(o.captures[1].file, "b.png");
+    EXPECT_EQ(*o.bot, "crianca");
+    EXPECT_EQ(o.dataDir, "/tmp/x");
+}
+
+TEST(Options, MistakesAreNamedNotGuessed) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--place", "6"}, "--place takes a place number from 0 to 5"},
+        {{"--place"}, "--place needs a value"},
+        {{"--size", "1280"}, "--size takes WIDTHxHEIGHT"},
+        {{"--fixed-dt", "0"}, "--fixed-dt takes seconds"},
+        {{"--capture", "x:a.png"}, "--capture takes SECONDS:FILE.png"},
+        {{"--renderer", "gl"}, "--renderer knows only 'software'"},
+        {{"--frobnicate"}, "unknown option '--frobnicate'"},
+        {{"--scene", "Menu", "--place", "1"}, "--place goes with --scene Jogo"},
+    };
+    for (const auto& [args, message] : cases) {
+        auto r = ParseOptions(args);
+        EXPECT_NE(r.error.find(message), std::string::npos) << args[0] << " gave: " << r.error;
+    }
+}
+
+TEST(InputScript, EventsComeOutInTimeOrderWhenDue) {
+    std::istringstream in(
+        "# a stroke\n"
+        "0.5 down 100 200\n"
+        "\n"
+        "0.6 move 300 200   # fast\n"
+        "0.55 move 200 200\n"
+        "0.7 up 300 200\n"
+        "1 back\n");
+    auto s = InputScript::Parse(in);
+    ASSERT_EQ(s.Events().size(), 5u);
+    EXPECT_TRUE(s.TakeDue(0.4).empty());
+    auto due = s.TakeDue(0.6);
+    ASSERT_EQ(due.size(), 3u);
+    EXPECT_EQ(due[1].x, 200);
+    EXPECT_EQ(s.TakeDue(2).back().kind, ScriptEvent::Kind::Back);
+    EXPECT_TRUE(s.Finished());
+}
+
+TEST(InputScript, ABadLineIsReportedWithItsNumber) {
+    std::istringstream in("0.5 down 1 2\n0.6 jump 1 2\n");
+    try {
+        InputScript::Parse(in);
+        FAIL() << "a bad line must be refused";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("line 2"), std::string::npos);
+    }
+}
