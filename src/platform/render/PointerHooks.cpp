@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "platform/core/SceneObject.h"
+#include "platform/input/InputSystem.h"
 #include "platform/render/Drawable.h"
+#include "platform/render/SortingLayers.h"
 #include "platform/render/UiGraphic.h"
 #include "platform/render/UiLayout.h"
 
@@ -29,14 +31,35 @@ SceneObject* UiElementAt(Vec2 screen) {
     return hits.empty() ? nullptr : hits.front();
 }
 
-int64_t WorldSortKey(const SceneObject& object) {
-    int64_t best = kNoSortKey;
-    for (auto* d : object.GetAll<Drawable>())
-        if (d->Enabled()) best = std::max(best, d->SortKey());
-    if (best != kNoSortKey) return best;
-    for (auto* d : object.GetAllInChildren<Drawable>())
-        if (d->Enabled()) best = std::max(best, d->SortKey());
+namespace {
+
+const Drawable* FrontMostDrawable(const SceneObject& object) {
+    const Drawable* best = nullptr;
+    auto consider = [&](const Drawable* d) {
+        if (d->Enabled() && (!best || d->SortKey() > best->SortKey())) best = d;
+    };
+    for (auto* d : object.GetAll<Drawable>()) consider(d);
+    if (!best)
+        for (auto* d : object.GetAllInChildren<Drawable>()) consider(d);
     return best;
+}
+
+}  // namespace
+
+SortKey PointerSortKey(const SceneObject& object) {
+    const Drawable* d = FrontMostDrawable(object);
+    if (!d) return kNoPointerSortKey;
+    return {SortingLayers::IndexOf(d->sortingLayerName), d->sortingOrder};
+}
+
+int64_t WorldSortKey(const SceneObject& object) {
+    const Drawable* d = FrontMostDrawable(object);
+    return d ? d->SortKey() : kNoSortKey;
+}
+
+void ConnectPointerHooks(InputSystem& input) {
+    input.SetUiHitTester(&UiElementAt);
+    input.SetSortKeyProvider(&PointerSortKey);
 }
 
 }  // namespace platform

@@ -217,7 +217,11 @@ TEST_F(UiTest, WorldSortKeyFollowsLayerAndOrder) {
     sb.sortingOrder = -5;
     auto& none = engine.Create("vazio");
     EXPECT_GT(WorldSortKey(b), WorldSortKey(a)) << "a child's display speaks for its object";
+    EXPECT_EQ(PointerSortKey(b), (SortKey{3, -5}));
+    EXPECT_GT(PointerSortKey(b), PointerSortKey(a));
     sa.sortingLayerName = "Personagens";
     EXPECT_GT(WorldSortKey(a), WorldSortKey(b));
+    EXPECT_GT(PointerSortKey(a), PointerSortKey(b));
     EXPECT_EQ(WorldSortKey(none), kNoSortKey);
+    EXPECT_LT(PointerSortKey(none), (SortKey{0, -1000}));
 }
