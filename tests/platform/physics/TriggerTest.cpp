@@ -174,7 +174,7 @@ TEST_F(PhysicsTest, LayersLetItemsPassThroughEachOtherButMeetTheWalls) {
 
 TEST_F(PhysicsTest, ASceneLoadEndsItsPairsQuietlyExceptForObjectsKeptAcrossIt) {
     auto& zone = Zone("zona", {0, 0}, {2, 2});
-    auto& zoneLog = zone.Add<TriggerLog>();
+    auto zoneLog = zone.Add<TriggerLog>().Share<TriggerLog>();  // read after its scene is gone
     auto& keptZone = Zone("zona_mantida", {0, 0}, {2, 2});
     keptZone.KeepAcrossScenes();
     auto& mover = Mover("caixa", {0, 0}, {}, true);
@@ -182,9 +182,9 @@ TEST_F(PhysicsTest, ASceneLoadEndsItsPairsQuietlyExceptForObjectsKeptAcrossIt) {
     auto& moverLog = mover.Add<TriggerLog>();
     Steps(1);
     moverLog.lines.clear();
-    zoneLog.lines.clear();
+    zoneLog->lines.clear();
     engine.LoadSceneNow("vazia");
-    EXPECT_TRUE(zoneLog.lines.empty());
+    EXPECT_TRUE(zoneLog->lines.empty());
     EXPECT_EQ(moverLog.lines, (std::vector<std::string>{"exit zona"}));
     Steps(1);
     EXPECT_EQ(moverLog.lines.back(), "stay zona_mantida");
