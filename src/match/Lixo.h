@@ -24,6 +24,7 @@ class SpriteDisplay;
 }  // namespace platform
 
 class GameManager;
+class LixoResources;
 class Relogio;
 
 class Lixo : public platform::Component {
@@ -77,7 +78,7 @@ class Lixo : public platform::Component {
     Tipo GetTipo() const { return tipo; }
     void SetTipo(Tipo novoTipo, int spriteIndex);
     void SetTipo(Tipo novoTipo, const platform::Sprite& sprite);
-    platform::SpriteDisplay* SetTipoGetRenderer(Tipo novoTipo);
+    platform::SpriteDisplay& SetTipoGetRenderer(Tipo novoTipo);
 
     void SetLifeTime(float value) { lifeTime = value; }
     void UpdateLifeTime(float newLifeTime);
@@ -104,13 +105,17 @@ class Lixo : public platform::Component {
     void OnPointerEnter() override;
     void OnPointerDrag() override;
     void OnPointerUp() override;
+    void OnTriggerEnter(platform::BoxShape& other) override;
     void OnTriggerStay(platform::BoxShape& other) override;
     void OnTriggerExit(platform::BoxShape& other) override;
     void OnDestroy() override;
+    void OnCloned(const platform::CloneMap& map) override;
 
     LNL_CLONEABLE(Lixo)
 
   private:
     void Varredura();
+    /// The live driver, or nullptr (no match running, or its scene is gone).
     GameManager* Driver() const;
+    LixoResources* Recursos() const;
 };
