@@ -26,6 +26,12 @@ void SectorDisplay::SetFloat(std::string_view property, float value) {
     angle = value;
 }
 
+bool SectorDisplay::SetAnimatedFloat(std::string_view property, float value) {
+    if (property != "_Angle") return false;
+    angle = value;
+    return true;
+}
+
 float SectorDisplay::GetFloat(std::string_view property) const {
     CheckProperty(property);
     return angle;

@@ -4,12 +4,13 @@
 /// 0 half the disc, 3.14 the whole disc (linearly in between, clamped outside).
 #include <string_view>
 
+#include "platform/anim/AnimatableTarget.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Sprite.h"
 
 namespace platform {
 
-class SectorDisplay : public Drawable {
+class SectorDisplay : public Drawable, public AnimatableTarget {
   public:
     static constexpr float kEmptyAngle = -3.14f;
     static constexpr float kFullAngle = 3.14f;
@@ -26,6 +27,17 @@ class SectorDisplay : public Drawable {
     void SetFloat(std::string_view property, float value);
     float GetFloat(std::string_view property) const;
     void SetColor(Color c) { color = c; }
+    // Animation: colour, sprite file and "_Angle".
+    Color AnimatedColor() const override { return color; }
+    bool SetAnimatedColor(Color c) override {
+        color = c;
+        return true;
+    }
+    bool SetAnimatedSprite(const std::string& file) override {
+        sprite.file = file;
+        return true;
+    }
+    bool SetAnimatedFloat(std::string_view property, float value) override;
     /// Share of the disc shown, 0..1.
     float Fraction() const;
     /// World size of the disc (the sprite's, or twice the radius), times the object's scale.

@@ -27,6 +27,16 @@ class UiImage : public UiGraphic {
 
     void SetSprite(const Sprite& s) { sprite = s; }
     void SetFillAmount(float f) { fillAmount = Clamp01(f); }
+    // Animation: also the sprite file and "fillAmount".
+    bool SetAnimatedSprite(const std::string& file) override {
+        sprite.file = file;
+        return true;
+    }
+    bool SetAnimatedFloat(std::string_view property, float value) override {
+        if (property != "fillAmount") return false;
+        SetFillAmount(value);
+        return true;
+    }
 
     void DrawUi(Painter& painter, const UiPlacement& placement) override;
 

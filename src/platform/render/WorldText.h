@@ -5,12 +5,13 @@
 /// The same markup as UI texts applies.
 #include <string>
 
+#include "platform/anim/AnimatableTarget.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/TextStyle.h"
 
 namespace platform {
 
-class WorldText : public Drawable {
+class WorldText : public Drawable, public AnimatableTarget {
   public:
     std::string text;
     float fontSize = 0.5f;  // world units (the font's pixel size at one unit = one pixel)
@@ -24,6 +25,11 @@ class WorldText : public Drawable {
 
     void SetText(std::string t) { text = std::move(t); }
     void SetColor(Color c) { color = c; }
+    Color AnimatedColor() const override { return color; }
+    bool SetAnimatedColor(Color c) override {
+        color = c;
+        return true;
+    }
 
     Rect WorldBounds() const override;
     void Draw(Painter& painter, const WorldView& view) override;

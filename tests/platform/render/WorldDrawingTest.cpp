@@ -1,4 +1,5 @@
 #include "RenderFixture.h"
+#include "platform/anim/AnimatableTarget.h"
 #include "platform/core/Log.h"
 #include "platform/render/SectorDisplay.h"
 #include "platform/render/ShapeDisplay.h"
@@ -245,4 +246,21 @@ TEST_F(RenderTest, ShapesAndWorldTextDrawAtTheirObjects) {
         for (int x = tx - 150; x < tx + 150; ++x) white += f.Near(x, y, kWhite, 30);
     EXPECT_GT(white, 500);
     EXPECT_TRUE(f.Near(tx - 250, ty, kBackground));
+}
+
+TEST_F(RenderTest, AnimatorsReachColourSpriteAndAngleThroughTheAnimatableTarget) {
+    auto& o = engine.Create("relogio");
+    auto& sector = o.Add<SectorDisplay>();
+    auto* target = o.Get<AnimatableTarget>();
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(target->SetAnimatedFloat("_Angle", 0));
+    EXPECT_FLOAT_EQ(sector.angle, 0);
+    EXPECT_FALSE(target->SetAnimatedFloat("_Angulo", 1)) << "unknown properties are refused";
+    EXPECT_TRUE(target->SetAnimatedColor(kRed));
+    EXPECT_EQ(sector.color, kRed);
+    auto& s = engine.Create("boca").Add<SpriteDisplay>();
+    s.sprite = Sprite::WithHeight("svg/boca_neutra.svg", 1);
+    ASSERT_TRUE(s.Obj().Get<AnimatableTarget>()->SetAnimatedSprite("svg/boca_feliz.svg"));
+    EXPECT_EQ(s.sprite.file, "svg/boca_feliz.svg");
+    EXPECT_EQ(s.sprite.worldSize, (Vec2{0, 1})) << "the size settings stay";
 }
