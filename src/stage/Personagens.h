@@ -33,8 +33,8 @@ class Personagens : public platform::Component {
     static const std::map<Animacao, std::string>& animacaoTriggers();
 
     // Scene editor: the right-side characters.
-    platform::Ref<platform::Animator> direitoRuivaldo, direitoRutero, direitoBibo,
-        direitoNorvina, direitoBelota, direitoTavico;
+    platform::Ref<platform::Animator> direitoRuivaldo, direitoRutero, direitoBibo, direitoNorvina,
+        direitoBelota, direitoTavico;
     // Scene editor: the left-side characters.
     platform::Ref<platform::Animator> esquerdoRuivaldo, esquerdoRutero, esquerdoBibo,
         esquerdoNorvina, esquerdoBelota, esquerdoTavico;
