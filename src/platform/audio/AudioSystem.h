@@ -1,13 +1,16 @@
 #pragma once
 /// The sound output: one OpenAL Soft device and context, and a voice (an OpenAL source) for each
-/// sound player that has played. Install one for the whole run, before the first scene loads:
+/// sound player that has played. The app installs one for the whole run, before the first scene
+/// loads, and makes the synthesised sounds then, so none is made in the middle of a match:
 ///     platform::AudioSystem audio(headless ? platform::AudioOutput::Null
 ///                                          : platform::AudioOutput::Device);
+///     platform::SoundLibrary::Shared().PrepareAll();
 /// It is current while alive (the latest one made, as with Engine). Without one, or without a
 /// device, sound players keep their whole logic (IsPlaying, position, pause) and are silent.
 /// A device that cannot be opened gives exactly one warning line; OpenAL's own probing
-/// messages are kept off standard error so the log stays one line per message.
-/// Headless runs use OpenAL's null driver (ALSOFT_DRIVERS=null, unless ALSOFT_DRIVERS or
+/// messages are kept off standard error so the log stays one line per message (set
+/// ALSOFT_LOGLEVEL to see them).
+/// The null output uses OpenAL's null driver (ALSOFT_DRIVERS=null, unless ALSOFT_DRIVERS or
 /// ALSOFT_CONF is set already, e.g. to a config with `[general] drivers=wave` and
 /// `[wave] file=out.wav`, which records the mix in real time). OpenAL reads its configuration
 /// once per process, at the first device opened.

@@ -159,6 +159,10 @@ void SoundPlayer::OnApplicationPause(bool paused) {
 }
 
 void SoundPlayer::Settle() const {
+    if (IsDestroyed()) {  // kept as inert data (a static slot): it plays nothing any more
+        state_ = State::Stopped;
+        return;
+    }
     if (state_ != State::Playing || loop_) return;
     if (!clip_ || RunningPosition() >= clip_->LengthSeconds() - 1e-9) {
         state_ = State::Stopped;

@@ -126,7 +126,7 @@ std::shared_ptr<const SoundClip> MakeExplosionOrganic() {
         softer += a * (soft - softer);
         return 2.f * Pluck(t, 0.004, 0.17) * softer;
     });
-    AddGlide(track, 0, 0.4, 190, 70, 0.06, 0.7f, 0.003, 0.08);
+    AddGlide(track, 0, 0.4, 190, 70, 0.06, 0.4f, 0.003, 0.08);
     Noise blips(77);
     for (int i = 0; i < 5; ++i) {
         const double at = 0.03 + 0.045 * i + 0.01 * blips.Next();

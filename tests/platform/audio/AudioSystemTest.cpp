@@ -90,4 +90,25 @@ TEST_F(AudioSystemTest, PlayersOutliveTheirSystemAndTakeVoicesFromTheNextOne) {
     EXPECT_EQ(second.OpenVoices(), 0);
 }
 
+TEST(SoundPlayerKept, APlayerThatOutlivesItsEngineInAStaticSlotIsSilentData) {
+    AudioSystem audio(AudioOutput::Null);
+    std::shared_ptr<SoundPlayer> kept;
+    {
+        Engine engine;
+        engine.RegisterScene("som", [](Scene&) {});
+        engine.LoadSceneNow("som");
+        auto& player = engine.Create("Musica").Add<SoundPlayer>([](SoundPlayer& p) {
+            p.SetClip(Tone(1));
+            p.SetLoop(true);
+        });
+        player.Play();
+        kept = player.Share<SoundPlayer>();
+    }
+    EXPECT_FALSE(kept->IsPlaying());
+    kept->Play();
+    EXPECT_FALSE(kept->IsPlaying());
+    kept.reset();
+    EXPECT_EQ(audio.OpenVoices(), 0);
+}
+
 }  // namespace
