@@ -68,4 +68,5 @@ class ProgressBar : public platform::Component {
     platform::Color CorDaFaixa(float atual) const;
     void TickCronometro();
     void TocaAvisoTempo();
+    bool editando_ = false;  // inside OnValidate: a countdown is drawn, not ticked
 };
