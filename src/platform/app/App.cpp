@@ -9,6 +9,7 @@
 
 #include "platform/app/InputScript.h"
 #include "platform/app/Runtime.h"
+#include "platform/audio/SoundLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/store/DataDirectory.h"
@@ -135,6 +136,8 @@ int RunApp(const Options& o, const GameHooks& hooks) {
     ro.width = o.width;
     ro.height = o.height;
     Runtime runtime(ro);
+    // Synthesise every sound now, so the music never makes the first match stutter.
+    SoundLibrary::Shared().PrepareAll();
     Engine& engine = runtime.GetEngine();
     Display& display = *runtime.Screen();
     display.SetPauseListener([&engine](bool paused) {
