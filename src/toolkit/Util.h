@@ -22,6 +22,7 @@ class Animator;
 class UiImage;
 class SpriteDisplay;
 class WorldText;
+class Drawable;
 }  // namespace platform
 
 class Util {
@@ -67,6 +68,8 @@ class Util {
     static float GetTimeLengthAnimator(const platform::Animator& animator, int indexAnim = 0);
     static bool IsClickDown();
     static bool IsVisible(const platform::Camera& camera, platform::Rect worldBounds);
+    /// Whether any part of what the drawable covers lies in the camera's view.
+    static bool IsVisible(const platform::Camera& camera, const platform::Drawable& renderer);
 
     /// A uniform index in [0, n) from the cryptographic source, by rejection.
     static size_t SorteioCriptografico(size_t n);

@@ -1,0 +1,7 @@
+#pragma once
+/// The values of the match's clocks, time bar, camera backdrop and results panel
+/// (scenes/jogo_hud.json), read once and kept; a missing or mistyped member throws
+/// platform::JsonError naming the file and the member.
+#include "platform/core/Json.h"
+
+const platform::JsonValue& ValoresHud();
