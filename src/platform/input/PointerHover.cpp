@@ -22,12 +22,19 @@ void PointerHover::Exit(SceneObject& object) {
 }
 
 void PointerHover::JumpTo(const TouchAreas& areas, Vec2 world) {
+    std::vector<Ref<SceneObject>> under;
+    for (const TouchArea& a : areas.All())
+        if (a.box.Contains(world) && a.object &&
+            std::find(under.begin(), under.end(), a.object) == under.end())
+            under.push_back(a.object);
     std::erase_if(over_, [](auto& r) { return r == nullptr; });  // destroyed: nobody to tell
     const std::vector<Ref<SceneObject>> was = over_;
     for (auto& r : was)
-        if (SceneObject* o = r.Get(); o && IsOver(*o) && !areas.IsUnder(*o, world)) Exit(*o);
-    for (const TouchArea& a : areas.All())
-        if (SceneObject* o = a.object.Get(); o && !IsOver(*o) && a.box.Contains(world)) Enter(*o);
+        if (SceneObject* o = r.Get();
+            o && IsOver(*o) && std::find(under.begin(), under.end(), r) == under.end())
+            Exit(*o);
+    for (auto& r : under)
+        if (SceneObject* o = r.Get(); o && !IsOver(*o)) Enter(*o);
 }
 
 void PointerHover::MoveAlong(const TouchAreas& areas, Vec2 from, Vec2 to) {
@@ -42,10 +49,10 @@ void PointerHover::MoveAlong(const TouchAreas& areas, Vec2 from, Vec2 to) {
     std::unordered_map<const SceneObject*, size_t> index;
     std::vector<Crossing> crossings;
     for (const TouchArea& a : areas.All()) {
-        SceneObject* o = a.object.Get();
-        if (!o) continue;
         const auto stretch = a.box.Clip(from, to);
         if (!stretch) continue;
+        SceneObject* o = a.object.Get();
+        if (!o) continue;
         auto [it, added] = index.try_emplace(o, objects.size());
         if (added) {
             objects.emplace_back(*o);

@@ -19,8 +19,9 @@ SceneObject* TouchAreas::FrontMostAt(Vec2 world, const SortKeyProvider& sortKey)
     SortKey bestKey;
     uint64_t bestRank = 0;
     for (const TouchArea& a : areas_) {
+        if (!a.box.Contains(world)) continue;
         SceneObject* o = a.object.Get();
-        if (!o || !a.box.Contains(world)) continue;
+        if (!o) continue;
         const SortKey key = sortKey ? sortKey(*o) : SortKey{};
         if (best && (key < bestKey || (key == bestKey && a.rank < bestRank))) continue;
         best = o;
@@ -32,7 +33,7 @@ SceneObject* TouchAreas::FrontMostAt(Vec2 world, const SortKeyProvider& sortKey)
 
 bool TouchAreas::IsUnder(const SceneObject& object, Vec2 world) const {
     for (const TouchArea& a : areas_)
-        if (a.object == &object && a.box.Contains(world)) return true;
+        if (a.box.Contains(world) && a.object == &object) return true;
     return false;
 }
 

@@ -24,31 +24,9 @@ std::vector<std::pair<const Engine*, PhysicsSystem*>>& Registry() {
     return registry;
 }
 
-BoxShape* ShapeOf(b2Fixture* f) {
-    return reinterpret_cast<BoxShape*>(f->GetUserData().pointer);
-}
-
-bool Moving(const b2Body* b) {
-    return b->GetType() != b2_staticBody;
-}
-
-bool FiltersMeet(const b2Fixture* a, const b2Fixture* b) {
-    const b2Filter &fa = a->GetFilterData(), &fb = b->GetFilterData();
-    return (fa.categoryBits & fb.maskBits) && (fb.categoryBits & fa.maskBits);
-}
-
 bool SamePlace(Vec3 now, float rotation, Vec3 synced, float syncedRotation) {
     return now.x == synced.x && now.y == synced.y && rotation == syncedRotation;
 }
-
-// Gathers the fixtures whose boxes touch a query box; FindOverlaps sorts out the real pairs.
-struct Candidates : b2QueryCallback {
-    std::vector<b2Fixture*> found;
-    bool ReportFixture(b2Fixture* f) override {
-        found.push_back(f);
-        return true;
-    }
-};
 
 }  // namespace
 
@@ -163,32 +141,6 @@ void PhysicsSystem::SyncToTransforms() {
         b->syncedPosition_ = o.Position();
         b->syncedRotation_ = o.RotationZ();
     }
-}
-
-std::vector<TriggerPairs::Pair> PhysicsSystem::FindOverlaps() const {
-    // Every moving shape asks the broadphase for its neighbours; a pair of two moving shapes is
-    // taken from the one with the lower id only.
-    std::vector<TriggerPairs::Pair> pairs;
-    Candidates near;
-    for (BoxShape* s : shapes_) {
-        const b2Fixture* mine = s->fixture_;
-        const b2Body* body = mine->GetBody();
-        if (!Moving(body)) continue;
-        b2AABB box;
-        mine->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
-        near.found.clear();
-        world_->QueryAABB(&near, box);
-        for (b2Fixture* other : near.found) {
-            const b2Body* theirs = other->GetBody();
-            BoxShape* o = ShapeOf(other);
-            if (theirs == body || (!mine->IsSensor() && !other->IsSensor())) continue;
-            if ((Moving(theirs) && o->id_ < s->id_) || !FiltersMeet(mine, other)) continue;
-            if (b2TestOverlap(mine->GetShape(), 0, other->GetShape(), 0, body->GetTransform(),
-                              theirs->GetTransform()))
-                pairs.push_back(TriggerPairs::Make(s->id_, *s, o->id_, *o));
-        }
-    }
-    return pairs;
 }
 
 void PhysicsSystem::Deliver(const std::vector<TriggerPairs::Event>& events) {

@@ -21,27 +21,30 @@ TEST_F(PhysicsTest, MovingBodiesGetEnterStayAndExitAgainstStaticShapes) {
         {"kinematic trigger through a static solid", true, true, false, false},
         {"kinematic body dragged by game code through a static trigger", true, false, true, true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        engine.LoadSceneNow("vazia");
-        auto& zone = Zone("zona", {0, 0}, {2, 2}, c.zoneTrigger);
-        auto& zoneLog = zone.Add<TriggerLog>();
-        auto& mover = Mover("caixa", {-3, 0}, c.movedByGameCode ? Vec2{} : Vec2{10, 0}, c.kinematic,
-                            c.moverTrigger);
-        auto& moverLog = mover.Add<TriggerLog>();
-        for (int i = 0; i < 40; ++i) {  // 0.2 units a step, from x = -3 to 5
-            if (c.movedByGameCode) mover.localPosition.x += 0.2f;
-            Steps(1);
+    // Far-away triggers change the way the engine looks for pairs, never what it finds.
+    for (int farTriggers : {0, 3})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", far triggers: " + std::to_string(farTriggers));
+            engine.LoadSceneNow("vazia");
+            for (int i = 0; i < farTriggers; ++i) Zone("longe", {100.f + 10 * i, 0}, {1, 1});
+            auto& zone = Zone("zona", {0, 0}, {2, 2}, c.zoneTrigger);
+            auto& zoneLog = zone.Add<TriggerLog>();
+            auto& mover = Mover("caixa", {-3, 0}, c.movedByGameCode ? Vec2{} : Vec2{10, 0},
+                                c.kinematic, c.moverTrigger);
+            auto& moverLog = mover.Add<TriggerLog>();
+            for (int i = 0; i < 40; ++i) {  // 0.2 units a step, from x = -3 to 5
+                if (c.movedByGameCode) mover.localPosition.x += 0.2f;
+                Steps(1);
+            }
+            EXPECT_EQ(zoneLog.Folded(),
+                      (std::vector<std::string>{"enter caixa", "stay caixa", "exit caixa"}));
+            EXPECT_EQ(moverLog.Folded(),
+                      (std::vector<std::string>{"enter zona", "stay zona", "exit zona"}));
+            EXPECT_EQ(CountOf(zoneLog.lines, "enter caixa"), 1u);
+            EXPECT_EQ(CountOf(zoneLog.lines, "exit caixa"), 1u);
+            // 2.5 units of overlap at 0.2 a step: about a dozen steps inside.
+            EXPECT_GE(CountOf(zoneLog.lines, "stay caixa"), 10u);
         }
-        EXPECT_EQ(zoneLog.Folded(),
-                  (std::vector<std::string>{"enter caixa", "stay caixa", "exit caixa"}));
-        EXPECT_EQ(moverLog.Folded(),
-                  (std::vector<std::string>{"enter zona", "stay zona", "exit zona"}));
-        EXPECT_EQ(CountOf(zoneLog.lines, "enter caixa"), 1u);
-        EXPECT_EQ(CountOf(zoneLog.lines, "exit caixa"), 1u);
-        // 2.5 units of overlap at 0.2 a step: about a dozen steps inside.
-        EXPECT_GE(CountOf(zoneLog.lines, "stay caixa"), 10u);
-    }
 }
 
 TEST_F(PhysicsTest, TwoMovingTriggersMeetButStaticOrSolidPairsDoNot) {
