@@ -47,9 +47,9 @@ TEST_F(PhysicsTest, MovingBodiesGetEnterStayAndExitAgainstStaticShapes) {
         }
 }
 
-TEST_F(PhysicsTest, TwoMovingTriggersMeetButStaticOrSolidPairsDoNot) {
+TEST_F(PhysicsTest, TwoKinematicTriggersMeetButStaticOrSolidPairsDoNot) {
     auto& a = Mover("a", {0, 0}, {}, true, true);
-    auto& b = Mover("b", {0.2f, 0}, {}, false, true);
+    Mover("b", {0.2f, 0}, {}, true, true);  // kinematic too: Box2D alone sees nothing
     auto& logA = a.Add<TriggerLog>();
     auto& wall = Zone("parede", {0.1f, 0}, {1, 1}, true);
     auto& floor = Zone("chao", {0.1f, 0}, {1, 1}, false);  // static solid under a static trigger
@@ -65,7 +65,6 @@ TEST_F(PhysicsTest, TwoMovingTriggersMeetButStaticOrSolidPairsDoNot) {
     EXPECT_EQ(CountOf(wallLog.lines, "enter chao"), 0u);
     EXPECT_EQ(CountOf(floorLog.lines, "enter parede"), 0u);
     EXPECT_TRUE(logC.lines.empty());
-    (void)b;
 }
 
 TEST_F(PhysicsTest, LeavingTheWorldEndsThePairAtOnceAndComingBackEntersAgain) {
