@@ -118,4 +118,6 @@ class Lixo : public platform::Component {
     /// The live driver, or nullptr (no match running, or its scene is gone).
     GameManager* Driver() const;
     LixoResources* Recursos() const;
+
+    int64_t quadroDaVarredura_ = -1;  // the frame of this item's last sweep
 };

@@ -5,22 +5,16 @@
 #include "match/Lixo.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/input/InputSystem.h"
+#include "platform/core/Time.h"
+#include "platform/input/Pointer.h"
 #include "platform/physics/BoxShape.h"
 #include "platform/render/Camera.h"
 
 namespace {
 
-bool PonteiroPressionado() {
-    const auto* input = platform::InputSystem::Current();
-    return input && input->State().held;
-}
-
 platform::Vec2 PonteiroNoMundo() {
-    const auto* input = platform::InputSystem::Current();
     const auto* camera = platform::Camera::Main();
-    if (!input || !camera) return {};
-    return camera->ScreenToWorld(input->State().position).XY();
+    return camera ? platform::Pointer::WorldPosition(*camera).XY() : platform::Vec2{};
 }
 
 bool EhCesto(const platform::BoxShape& other) {
@@ -32,9 +26,13 @@ bool EhCesto(const platform::BoxShape& other) {
 void Lixo::OnPointerDown() {
     auto* gm = Driver();
     if (!gm) return;
-    if (gm->IsMecanicaLancamento()) {
+    // A finger that lands on the item enters it and presses it in the same frame: one touch,
+    // one sweep (else a tap would burst a bubble and explode the item at once), and a press
+    // whose landing locked the wave's last item still began in the launching phase.
+    const bool varridoAgora = quadroDaVarredura_ == platform::Time::FrameCount();
+    if (gm->IsMecanicaLancamento() || varridoAgora) {
         isDraggingNoLancamento = true;
-        Varredura();
+        if (!varridoAgora) Varredura();
     } else if (gm->IsMecanicaColeta()) {
         offset = Obj().Position().XY() - PonteiroNoMundo();
         if (Database::GetPoderLoja(ItemTipo::CONGELANTE)) gm->auxDedoCongelante = true;
@@ -47,9 +45,10 @@ void Lixo::OnPointerEnter() {
 
 void Lixo::Varredura() {
     auto* gm = Driver();
-    if (!gm || !gm->IsMecanicaLancamento() || !PonteiroPressionado()) return;
+    if (!gm || !gm->IsMecanicaLancamento() || !platform::Pointer::IsHeld()) return;
     for (const auto& membro : *comboList)
         if (membro.Get() == this) return;
+    quadroDaVarredura_ = platform::Time::FrameCount();
     if (tipo != Tipo::ORGANICO)
         TravaLixo();
     else if (Database::GetPoderLoja(ItemTipo::BOLHA) && !protecaoUsada)

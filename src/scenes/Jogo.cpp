@@ -1,0 +1,70 @@
+#include "scenes/Jogo.h"
+
+#include "match/GameManager.h"
+#include "match/Pontuacao.h"
+#include "match/ProgressBar.h"
+#include "menu/GameSetup.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/AssetPath.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/render/UiText.h"
+#include "scenes/JogoBarraDeTempo.h"
+#include "scenes/JogoCamera.h"
+#include "scenes/JogoCenario.h"
+#include "scenes/JogoPartida.h"
+#include "scenes/JogoPersonagens.h"
+#include "scenes/JogoPlacar.h"
+#include "scenes/JogoRabiscos.h"
+#include "scenes/JogoResultados.h"
+#include "scenes/JogoTutorial.h"
+#include "scenes/JogoValores.h"
+#include "stage/Personagens.h"
+#include "stage/Rabiscos.h"
+
+using platform::Vec2;
+
+namespace {
+
+// Flying items ("OnMoving") pass in front of the characters and their baskets.
+void CamadasDoJogo() {
+    platform::SortingLayers::SetNames(
+        {"Fundo", "Default", "Lixo", "Personagens", "OnMoving", "Frente", "UI"});
+}
+
+void ConstroiJogo(platform::Scene& scene) {
+    const auto valores = LeValoresJogo(platform::AssetPath("scenes/jogo.json"));
+    CamadasDoJogo();
+    const VistasPartida vistas = LeVistas(valores);
+    const Vec2 tela = platform::Engine::Current().ScreenSize();
+    const Vec2 tamanho{2 * vistas.tamanho * tela.x / tela.y, 2 * vistas.tamanho};
+
+    BuildCameraDoJogo(scene,
+                      {vistas.cima, vistas.centro, vistas.baixo, vistas.tamanho, vistas.duracao});
+    const int lugar = GameSetup::Instance() ? GameSetup::Instance()->CenarioId() : 0;
+    BuildCenario(scene, lugar, vistas.cima.y + vistas.tamanho, vistas.baixo.y - vistas.tamanho,
+                 tamanho.x);
+
+    // Walls and baskets first: the driver's full-screen box must lie in front of them.
+    const PecasPartida pecas = BuildPecasPartida(scene, valores, vistas.centro, tamanho);
+    GameManager& gm = BuildGameManager(scene, valores, pecas);
+    AddLixoResources(gm.Obj());
+    gm.personagens = &BuildPersonagens(scene, vistas.centro, tamanho);
+    gm.rabisco = &BuildRabiscos(scene);
+
+    auto& canvas = scene.Create("MainCanvas");
+    canvas.Add<platform::Canvas>();
+    gm.placar = &BuildPlacar(canvas, valores);
+    gm.BarraDeTempo = &BuildBarraDeTempo(scene, canvas);
+    gm.notificacoes = &BuildAvisoMissao(canvas);
+    gm.pontuacao = &BuildResultados(scene, canvas).Obj();
+
+    BuildTutorial(scene, gm.Obj(), vistas.centro, tamanho);
+}
+
+}  // namespace
+
+void RegisterJogo(platform::Engine& engine) {
+    engine.RegisterScene("Jogo", ConstroiJogo);
+}

@@ -1,0 +1,93 @@
+#include "scenes/JogoPartida.h"
+
+#include "match/GameManager.h"
+#include "match/Lixo.h"
+#include "match/ParedeLimite.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/BoxShape.h"
+#include "platform/render/SpriteDisplay.h"
+#include "scenes/JogoEfeitos.h"
+#include "scenes/JogoRelogio.h"
+#include "scenes/JogoValores.h"
+
+using platform::Vec2;
+
+namespace {
+
+void Gatilho(platform::SceneObject& obj, Vec2 tamanho) {
+    obj.Add<platform::BoxShape>([&](platform::BoxShape& b) {
+        b.size = tamanho;
+        b.isTrigger = true;
+    });
+}
+
+platform::SceneObject& Cesto(platform::Scene& scene, const char* nome, Vec2 posicao, Vec2 tamanho) {
+    auto& cesto = scene.Create(nome);
+    cesto.SetTag(Lixo::TAG_CESTO);
+    cesto.localPosition = {posicao.x, posicao.y, 0};
+    Gatilho(cesto, tamanho);
+    return cesto;
+}
+
+}  // namespace
+
+PecasPartida BuildPecasPartida(platform::Scene& scene, const platform::JsonValue& valores,
+                               Vec2 centroColeta, Vec2 tamanhoColeta) {
+    PecasPartida pecas;
+    const auto& p = valores["paredes"];
+    auto& paredes = scene.Create("ParedesLimite");
+    // Left, right, bottom: the driver places them by this order.
+    Gatilho(paredes, LeVetor(p["lateral"]));
+    Gatilho(paredes, LeVetor(p["lateral"]));
+    Gatilho(paredes, LeVetor(p["fundo"]));
+    paredes.Add<ParedeLimite>();
+    pecas.paredes = &paredes;
+
+    const auto& c = valores["cestos"];
+    const Vec2 tamanho = LeVetor(c["tamanho"]);
+    const float x = tamanhoColeta.x * 0.5f - c["margemLateral"].AsFloat();
+    const float y = centroColeta.y - tamanhoColeta.y * 0.5f + c["alturaSobreOChao"].AsFloat();
+    pecas.cestoEsquerdo = &Cesto(scene, "CestoEsquerdo", {centroColeta.x - x, y}, tamanho);
+    pecas.cestoDireito = &Cesto(scene, "CestoDireito", {centroColeta.x + x, y}, tamanho);
+    return pecas;
+}
+
+platform::ObjectTemplate ModeloLixo(const platform::JsonValue& valores) {
+    const auto& l = valores["lixo"];
+    const float bolha = l["bolha"].AsFloat();
+    const float tamanhoCombo = l["combo"]["tamanhoTexto"].AsFloat();
+    const float subida = l["combo"]["subida"].AsFloat();
+    return {"Lixo", [=](platform::SceneObject& obj) {
+                obj.SetTag(Lixo::TAG);
+                obj.Add<platform::SpriteDisplay>(
+                    [](platform::SpriteDisplay& s) { s.sortingLayerName = "Lixo"; });
+                obj.Add<platform::Body>();
+                obj.Add<platform::BoxShape>([](platform::BoxShape& b) {
+                    // Items pass through each other; the walls and baskets still see them.
+                    b.isTrigger = true;
+                });
+                obj.Add<Lixo>([&](Lixo& lixo) {
+                    lixo.modeloLixoTimer = ModeloRelogioDoLixo();
+                    lixo.modeloLixoSumindo = ModeloLixoSumindo();
+                    lixo.modeloExplosaoOrganico = ModeloExplosaoOrganico();
+                    lixo.modeloBolhaProtetora = ModeloBolhaProtetora(bolha);
+                    lixo.numeroAnimacaoModelo = ModeloNumeroCombo(tamanhoCombo, subida);
+                });
+            }};
+}
+
+GameManager& BuildGameManager(platform::Scene& scene, const platform::JsonValue& valores,
+                              const PecasPartida& pecas) {
+    auto& obj = scene.Create("GameManager");
+    // The driver's box takes the presses that begin on empty screen; it must not meet any
+    // other shape.
+    obj.Add<platform::BoxShape>([](platform::BoxShape& b) { b.SetCollidesWith(0); });
+    return obj.Add<GameManager>([&](GameManager& gm) {
+        AplicaValoresPartida(gm, valores);
+        gm.lixoModelo = ModeloLixo(valores);
+        gm.paredesLimite = pecas.paredes;
+        gm.cestoEsquerdo = pecas.cestoEsquerdo;
+        gm.cestoDireito = pecas.cestoDireito;
+    });
+}

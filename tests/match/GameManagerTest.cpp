@@ -1,0 +1,215 @@
+#include "match/GameManager.h"
+
+#include <gtest/gtest.h>
+
+#include "PartidaFixture.h"
+#include "match/ParedeLimite.h"
+#include "platform/physics/BoxShape.h"
+
+namespace partida_test {
+namespace {
+
+using Driver = Partida;
+
+TEST_F(Driver, MedeATelaEPosicionaParedesELancamento) {
+    Monta();
+    EXPECT_FLOAT_EQ(gm->GetScreenWidth(), 16);
+    EXPECT_FLOAT_EQ(gm->GetScreenHeight(), 10);
+    EXPECT_FLOAT_EQ(gm->lixoScale, 16.f / 25);
+    EXPECT_FLOAT_EQ(gm->disparoBottomGap, 10 / 2.4f / 5);
+    EXPECT_FLOAT_EQ(gm->verticalForce, 19);
+    const auto caixa = gm->Obj().GetOrThrow<platform::BoxShape>().size;
+    EXPECT_EQ(caixa, (Vec2{16, 10}));
+    const auto paredes = pecas.paredes->GetAll<platform::BoxShape>();
+    const float m = 16 / 4.36f * 1.2f;
+    EXPECT_FLOAT_EQ(paredes[0]->offset.x, -(m + 8));
+    EXPECT_FLOAT_EQ(paredes[1]->offset.x, m + 8);
+    EXPECT_FLOAT_EQ(paredes[0]->offset.y, 15);  // its lower edge on the screen's bottom edge
+    EXPECT_FLOAT_EQ(paredes[2]->offset.y, -(10 / 2.4f * 1.2f + 5));
+    EXPECT_FALSE(gm->startGame);
+    EXPECT_TRUE(Itens().empty()) << "nothing flies before the tutorial hands over";
+}
+
+TEST_F(Driver, AMedidaDaTelaNaoDependeDaVistaDaCamera) {
+    Monta();
+    platform::Camera::Main()->Obj().localPosition = {0, -2, 0};
+    EXPECT_FLOAT_EQ(gm->GetScreenHeight(), 10);
+    EXPECT_FLOAT_EQ(gm->GetScreenWidth(), 16);
+}
+
+TEST_F(Driver, AParteOrganicaDaOndaSegueAProbabilidadeDoNivel) {
+    struct Caso {
+        int probabilidade;
+        bool esperaOrganico, esperaReciclavel;
+    };
+    for (const Caso c : {Caso{0, false, true}, Caso{100, true, false}}) {
+        SCOPED_TRACE(c.probabilidade);
+        int organicos = 0, reciclaveis = 0;
+        Lixo::ReiniciaEstadoCompartilhado();
+        ajusta = [&](GameManager& g) {
+            g.probabilidadeOrganicoN1 = c.probabilidade;
+            g.lixosPorDisparoN1 = 5;
+        };
+        Monta();
+        auto lixo = platform::Ref<Lixo>();
+        for (int i = 0; i < 40; ++i) {
+            auto& obj = engine.Instantiate(gm->lixoModelo, {0, 0, 0});
+            auto& l = obj.GetOrThrow<Lixo>();
+            gm->LixoSetup(l);
+            (l.GetTipo() == LixoTipo::ORGANICO ? organicos : reciclaveis) += 1;
+            if (l.GetTipo() != LixoTipo::ORGANICO) {
+                EXPECT_TRUE(l.GetTipo() == LixoTipo::PLASTICO || l.GetTipo() == LixoTipo::VIDRO);
+                EXPECT_FLOAT_EQ(l.lifeTime, 7);
+            }
+            engine.Destroy(obj);
+        }
+        EXPECT_EQ(organicos > 0, c.esperaOrganico);
+        EXPECT_EQ(reciclaveis > 0, c.esperaReciclavel);
+    }
+}
+
+TEST_F(Driver, PoderDobroPoeDoisNItensComCargaN) {
+    poderes = {ItemTipo::DOBRO};
+    ajusta = [](GameManager& g) { g.lixosPorDisparoN1 = 3; };
+    MontaEComeca();
+    ASSERT_TRUE(EsperaItens(6));
+    EXPECT_EQ(Itens().size(), 6u);
+    EXPECT_EQ(gm->GetCarga(), 0);
+}
+
+TEST_F(Driver, SemIntervaloOsLancamentosRestantesSaemNoMesmoQuadro) {
+    ajusta = [](GameManager& g) { g.lixosPorDisparoN1 = 4; };
+    MontaEComeca();
+    Passo();  // the wave starts: one launch at once, three waiting
+    EXPECT_EQ(Itens().size(), 1u);
+    EXPECT_EQ(gm->GetCarga(), 3);
+    Passo();
+    EXPECT_EQ(Itens().size(), 4u);
+    EXPECT_EQ(gm->GetCarga(), 0);
+}
+
+TEST_F(Driver, ExplosaoOrganicaDestroiAOndaECancelaOsLancamentosPendentes) {
+    ajusta = [](GameManager& g) {
+        g.probabilidadeOrganicoN1 = 100;
+        g.lixosPorDisparoN1 = 3;
+        g.maxIntervaloEntreItens = 1;
+        g.tempoRecriacaoMax = 0.5f;
+    };
+    MontaEComeca();
+    ASSERT_TRUE(EsperaItens(1));
+    auto* organico = Itens().front();
+    Coloca(organico, {0, 0});
+    ASSERT_GT(gm->GetCarga(), 0) << "the explosion must come before the last launch";
+    const int pendentes = gm->GetCarga();
+    Aperta({0, 0});
+    Solta({0, 0});
+    EXPECT_TRUE(Lixo::travouLixoOrganico);
+    EXPECT_TRUE(gm->PegouOrganico());
+    EXPECT_EQ(Linhas("Opss... orgânico!"), 1);
+    EXPECT_TRUE(Itens().empty());
+    Segundos(0.4f);  // every pending launch came due: all were dropped
+    EXPECT_EQ(gm->GetCarga(), pendentes);
+    EXPECT_TRUE(EsperaItens(1)) << "the next wave starts after the pause";
+    EXPECT_FALSE(gm->PegouOrganico());
+    EXPECT_TRUE(gm->IsMecanicaLancamento());
+}
+
+TEST_F(Driver, OPoderCongelanteParaORelogioDaPartidaEnquantoOToqueDura) {
+    poderes = {ItemTipo::CONGELANTE};
+    ajusta = [](GameManager& g) { g.lixosPorDisparoN1 = 1; };
+    MontaEComeca();
+    ASSERT_TRUE(EsperaItens(1));
+    auto* lixo = Itens().front();
+    Coloca(lixo, {-2, 1});
+    Aperta({-2, 1});
+    Solta({-2, 1});
+    ASSERT_TRUE(gm->IsMecanicaColeta());
+
+    Aperta({-2, 1});
+    const float antes = gm->tempoDeJogo;
+    const float vidaAntes = lixo->lifeTime;
+    Segundos(1);
+    EXPECT_FLOAT_EQ(gm->tempoDeJogo, antes);
+    EXPECT_FLOAT_EQ(lixo->lifeTime, vidaAntes);
+    Solta({-2, 1});
+    Segundos(1);
+    EXPECT_LT(gm->tempoDeJogo, antes - 0.9f);
+    EXPECT_LT(lixo->lifeTime, vidaAntes - 0.9f);
+}
+
+TEST_F(Driver, TempoDeJogoZeroOuNegativoTerminaNoPrimeiroPasso) {
+    for (float tempo : {0.f, -5.f}) {
+        SCOPED_TRACE(tempo);
+        log.Clear();
+        Lixo::ReiniciaEstadoCompartilhado();
+        ajusta = [tempo](GameManager& g) { g.tempoDeJogo = tempo; };
+        MontaEComeca();
+        Passo();
+        EXPECT_FALSE(gm->startGame);
+        EXPECT_TRUE(Itens().empty());
+        EXPECT_EQ(Linhas("Você fez 0 pontos nessa partida!"), 1);
+        Segundos(2);
+        EXPECT_TRUE(Itens().empty()) << "no wave after the end";
+    }
+}
+
+TEST_F(Driver, OTutorialEntregaAPartidaUmSegundoDepois) {
+    Monta();
+    gm->FimTutorial();
+    Segundos(0.96f);
+    EXPECT_FALSE(gm->startGame);
+    Segundos(0.06f);
+    EXPECT_TRUE(gm->startGame);
+    EXPECT_TRUE(EsperaItens(1));
+}
+
+TEST_F(Driver, ErrosDeConfiguracaoDizemOQueEstaErrado) {
+    struct Caso {
+        const char* nome;
+        bool tiposIguais;
+        std::function<void(GameManager&)> ajuste;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"tipos iguais", true, {}, GameManager::ERRO_TIPOS_IGUAIS},
+        {"onda vazia", false, [](GameManager& g) { g.lixosPorDisparoN1 = 0; },
+         GameManager::ERRO_QUANTIDADE},
+        {"limiares decrescentes", false,
+         [](GameManager& g) {
+             g.pontuacaoNivel1Para2 = 10;
+             g.pontuacaoNivel2Para3 = 5;
+         },
+         GameManager::ERRO_NIVEIS},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        log.Clear();
+        Lixo::ReiniciaEstadoCompartilhado();
+        lugar = -1;
+        GameSetup::SelecionaLugar(4);
+        if (c.tiposIguais)
+            GameSetup::Instance()->Seleciona({CenariosNome::BOSQUE, LixoTipo::METAL,
+                                              LixoTipo::METAL, PersonagensNome::BIBO,
+                                              PersonagensNome::RUTERO});
+        ajusta = c.ajuste;
+        MontaEComeca();
+        Passo(3);
+        EXPECT_GE(Linhas(c.mensagem), 1);
+        if (!c.tiposIguais) {
+            EXPECT_TRUE(Itens().empty());
+        }
+    }
+}
+
+TEST_F(Driver, LimiaresDecrescentesDeixamAsTabelasVazias) {
+    ajusta = [](GameManager& g) {
+        g.pontuacaoNivel1Para2 = 10;
+        g.pontuacaoNivel2Para3 = 5;
+    };
+    Monta();
+    EXPECT_TRUE(gm->dificuldadeNiveis.empty());
+    EXPECT_TRUE(gm->configNiveis.empty());
+}
+
+}  // namespace
+}  // namespace partida_test
