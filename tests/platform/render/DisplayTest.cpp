@@ -57,3 +57,37 @@ TEST_F(RenderTest, SameSceneDrawsTheSamePixelsTwice) {
     const FrameImage b = Frame();
     EXPECT_TRUE(a.pixels == b.pixels);
 }
+
+TEST_F(RenderTest, SoftwareRendererInAWindowDrawsTheSamePixelsAsHeadless) {
+    auto& s = engine.Create("s").Add<SpriteDisplay>();
+    s.sprite = Sprite::WithWidth(Svg("meio.svg"), 5);
+    s.Obj().localEuler.z = 20;
+    s.color = {1, 1, 1, 0.7f};
+    const FrameImage headless = Frame();
+    // SDL's off-screen video driver gives a real window without a display server.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    DisplayOptions o;
+    o.softwareRenderer = true;
+    std::unique_ptr<Display> window;
+    try {
+        window = Display::Create(o);
+    } catch (const std::runtime_error& e) {
+        GTEST_SKIP() << "no window possible here: " << e.what();
+    }
+    display.reset();
+    window->Attach(engine);
+    EXPECT_FALSE(window->IsHeadless());
+    EXPECT_TRUE(window->IsSoftware());
+    engine.Frame(0.02);
+    const FrameImage windowed = window->Capture();
+    window->Present();
+    ASSERT_EQ(windowed.width, headless.width);
+    ASSERT_EQ(windowed.height, headless.height);
+    int different = 0;
+    for (size_t i = 0; i < headless.pixels.size(); ++i) {
+        const Rgba8 a = headless.pixels[i], b = windowed.pixels[i];
+        different += a.r != b.r || a.g != b.g || a.b != b.b;
+    }
+    EXPECT_EQ(different, 0);
+    window.reset();
+}

@@ -1,0 +1,36 @@
+#include "platform/device/QualitySettings.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+
+namespace {
+
+int& Current() {
+    static int level = QualitySettings::Count() - 1;
+    return level;
+}
+
+}  // namespace
+
+const std::vector<std::string>& QualitySettings::Names() {
+    static const std::vector<std::string> names{"Muito baixa", "Baixa",      "Média",
+                                                "Alta",        "Muito alta", "Ultra"};
+    return names;
+}
+
+int QualitySettings::Level() {
+    return Current();
+}
+
+void QualitySettings::SetLevel(int level, bool /*applyExpensiveChanges*/) {
+    const int clamped = std::clamp(level, 0, Count() - 1);
+    if (clamped != level)
+        Log::Warning("quality level " + std::to_string(level) + " is outside 0.." +
+                     std::to_string(Count() - 1) + "; using " + std::to_string(clamped));
+    Current() = clamped;
+}
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+/// The engine's named graphics quality levels, lowest first, and the one in use (the highest
+/// until something chooses). Levels outside the table are clamped, with one warning line.
+/// Drawing code may read the level to spend less on slow devices.
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class QualitySettings {
+  public:
+    /// "Muito baixa", "Baixa", "Média", "Alta", "Muito alta", "Ultra".
+    static const std::vector<std::string>& Names();
+    static int Count() { return int(Names().size()); }
+    static int Level();
+    /// `applyExpensiveChanges` is accepted for the callers' sake: every change here is cheap.
+    static void SetLevel(int level, bool applyExpensiveChanges = true);
+};
+
+}  // namespace platform
