@@ -1,6 +1,7 @@
 #pragma once
 /// The same flying items for a bench and its floor: where each starts, how it is thrown, and how
 /// it is thrown up again once it falls out of sight (a wave that never ends). Plain numbers only.
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -10,8 +11,12 @@ constexpr int kItems = 200;
 constexpr float kItemSize = 0.8f;
 constexpr float kStepSeconds = 0.02f;
 constexpr float kFallenBelow = -6;
-// Layers: items meet the walls only; the full-screen touch box meets nothing.
+// Layers: solid items meet the walls only, trigger items also each other; the full-screen touch
+// box meets nothing.
 constexpr uint16_t kItemLayerBit = 1u << 1, kWallLayerBit = 1u << 2, kTouchBoxLayerBit = 1u << 3;
+constexpr uint16_t ItemMask(bool triggerItems) {
+    return triggerItems ? kWallLayerBit | kItemLayerBit : kWallLayerBit;
+}
 
 struct Launch {
     float x, y, vx, vy, spinDegrees;
@@ -26,14 +31,23 @@ inline std::vector<Launch> LaunchPlan() {
     std::vector<Launch> plan;
     for (int i = 0; i < kItems; ++i) {
         const float x = -7 + 14 * next();
-        plan.push_back({x, -5 + 10 * next(), -0.3f * x, 6 + 6 * next(), 360 * (next() - 0.5f)});
+        plan.push_back(
+            {x, -5 + 10 * next(), 2 * next() - 1, 6 + 6 * next(), 360 * (next() - 0.5f)});
     }
     return plan;
 }
 
-/// The launch of item i that fell at x.
+/// Any number to a place in -7..7, neighbours scattered far apart: relaunches spread over the
+/// screen instead of gathering.
+inline float Scatter(float v) {
+    const float f = v * 3.7f + 1.3f;
+    return f - 14 * std::floor((f + 7) / 14);
+}
+
+/// The launch of item i that fell out of sight at x.
 inline Launch Relaunch(int i, float x) {
-    return {x, -5, -0.3f * x, 10 + 0.3f * static_cast<float>(i % 5), 90};
+    const float nx = Scatter(x + 0.37f * static_cast<float>(i));
+    return {nx, -5, Scatter(1.9f * nx) / 7, 10 + 0.3f * static_cast<float>(i % 5), 90};
 }
 
 /// The sweeping finger, in window pixels of a 1280x800 screen: left to right and back, 50 frames

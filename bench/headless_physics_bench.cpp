@@ -1,6 +1,8 @@
 // The headless frame loop: 200 flying bodies that are touch areas, three trigger walls, a
-// full-screen touch box and a finger sweeping across them, one physics step per frame. The
-// figure is frames per second; floor_headless_physics steps the same bodies in bare Box2D.
+// full-screen touch box and a finger sweeping across them, one physics step per frame. The items
+// are solid shapes kept apart by layers, or (triggerItems:1) trigger areas that meet each other,
+// as the match's items do. The figure is frames per second; floor_headless_physics steps the
+// same bodies in bare Box2D.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -50,7 +52,7 @@ void Wall(Engine& e, const char* name, Vec2 at, Vec2 size, uint16_t layer, uint1
     s.SetCollidesWith(mask);
 }
 
-void BuildScene(Engine& e) {
+void BuildScene(Engine& e, bool triggerItems) {
     auto& cam = e.Create("camera");
     cam.SetTag("MainCamera");
     cam.Add<Camera>();
@@ -63,11 +65,12 @@ void BuildScene(Engine& e) {
         const bench::Launch& l = plan[static_cast<size_t>(i)];
         auto& o = e.Create("lixo" + std::to_string(i));
         o.localPosition = {l.x, l.y, 0};
-        auto& s = o.Add<BoxShape>([](BoxShape& b) {
+        auto& s = o.Add<BoxShape>([&](BoxShape& b) {
             b.size = {bench::kItemSize, bench::kItemSize};
+            b.isTrigger = triggerItems;
         });
         s.SetLayer(LayerOf(bench::kItemLayerBit));
-        s.SetCollidesWith(bench::kWallLayerBit);
+        s.SetCollidesWith(bench::ItemMask(triggerItems));
         auto& b = o.Add<Body>();
         b.SetVelocity({l.vx, l.vy});
         b.SetAngularVelocity(l.spinDegrees);
@@ -82,7 +85,7 @@ void HeadlessLoop(benchmark::State& state) {
     engine.SetScreenSize({1280, 800});
     engine.RegisterScene("bench", [](Scene&) {});
     engine.LoadSceneNow("bench");
-    BuildScene(engine);
+    BuildScene(engine, state.range(0) == 1);
     float x = 0, y = 0;
     bench::FingerAt(0, x, y);
     input->FingerDown(1, {x, y});
@@ -94,9 +97,10 @@ void HeadlessLoop(benchmark::State& state) {
     }
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["triggerPairs"] = static_cast<double>(physics->TriggerPairCount());
 }
 
 }  // namespace
 
-BENCHMARK(HeadlessLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HeadlessLoop)->ArgName("triggerItems")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

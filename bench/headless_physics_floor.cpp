@@ -25,7 +25,7 @@ void Static(b2World& world, b2Vec2 at, b2Vec2 size, uint16_t layer, uint16_t mas
     body->CreateFixture(&f);
 }
 
-std::vector<b2Body*> Build(b2World& world) {
+std::vector<b2Body*> Build(b2World& world, bool triggerItems) {
     Static(world, {-8.5f, 0}, {1, 12}, bench::kWallLayerBit, bench::kItemLayerBit);
     Static(world, {8.5f, 0}, {1, 12}, bench::kWallLayerBit, bench::kItemLayerBit);
     Static(world, {0, -6.5f}, {20, 1}, bench::kWallLayerBit, bench::kItemLayerBit);
@@ -43,8 +43,9 @@ std::vector<b2Body*> Build(b2World& world) {
         b2FixtureDef f;
         f.shape = &box;
         f.density = 1;
+        f.isSensor = triggerItems;
         f.filter.categoryBits = bench::kItemLayerBit;
-        f.filter.maskBits = bench::kWallLayerBit;
+        f.filter.maskBits = bench::ItemMask(triggerItems);
         body->CreateFixture(&f);
         b2MassData mass{1, {0, 0}, 1.f / 6};
         body->SetMassData(&mass);
@@ -55,7 +56,7 @@ std::vector<b2Body*> Build(b2World& world) {
 
 void HeadlessLoop(benchmark::State& state) {
     b2World world({0, -9.81f});
-    const std::vector<b2Body*> items = Build(world);
+    const std::vector<b2Body*> items = Build(world, state.range(0) == 1);
     for (auto _ : state) {
         for (size_t i = 0; i < items.size(); ++i) {
             b2Body* b = items[i];
@@ -73,5 +74,5 @@ void HeadlessLoop(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(HeadlessLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HeadlessLoop)->ArgName("triggerItems")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -1,7 +1,10 @@
 // The engine's own trigger pass: Box2D reports no contact between a kinematic body and a static
-// (or another kinematic) one, so the overlaps of every trigger pair are found here, after the step,
-// from the broadphase and an exact shape test.
+// (or another kinematic) one, so the overlaps of every trigger pair are found here, after the step:
+// sweep and prune over the shapes' boxes along x, then an exact test of the two turned boxes.
 #include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "platform/physics/BoxShape.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -10,67 +13,80 @@ namespace platform {
 
 namespace {
 
-bool Moving(const b2Body* b) {
-    return b->GetType() != b2_staticBody;
-}
+// A shape as the pass sees it: where it is now, and what it may meet.
+struct Entry {
+    BoxShape* shape;
+    const b2Body* body;
+    bool moving, trigger;
+    b2Filter filter;
+    b2Vec2 centre, axisX, axisY;  // the box's centre and its own unit axes, in the world
+    float halfX, halfY;
+    float minX, maxX, minY, maxY;
+};
 
 bool FiltersMeet(const b2Filter& a, const b2Filter& b) {
     return (a.categoryBits & b.maskBits) && (b.categoryBits & a.maskBits);
 }
 
-struct Candidates : b2QueryCallback {
-    std::vector<b2Fixture*> found;
-    bool ReportFixture(b2Fixture* f) override {
-        found.push_back(f);
-        return true;
-    }
-};
+// Half the length of a box's shadow on an axis.
+float Reach(const Entry& e, b2Vec2 axis) {
+    return e.halfX * std::fabs(b2Dot(e.axisX, axis)) + e.halfY * std::fabs(b2Dot(e.axisY, axis));
+}
+
+// Separating axes: two turned boxes are apart exactly when one of their four edge directions
+// shows a gap between their shadows. Touching edges count as overlap.
+bool BoxesOverlap(const Entry& a, const Entry& b) {
+    const b2Vec2 d = b.centre - a.centre;
+    for (const b2Vec2& axis : {a.axisX, a.axisY, b.axisX, b.axisY})
+        if (std::fabs(b2Dot(d, axis)) > Reach(a, axis) + Reach(b, axis)) return false;
+    return true;
+}
+
+bool MayPair(const Entry& a, const Entry& b) {
+    return a.body != b.body && (a.moving || b.moving) && (a.trigger || b.trigger) &&
+           FiltersMeet(a.filter, b.filter);
+}
 
 }  // namespace
 
 std::vector<TriggerPairs::Pair> PhysicsSystem::FindOverlaps() const {
-    // A pair needs a trigger and a moving body, so the broadphase is asked either around every
-    // trigger or around every moving shape, whichever are fewer. A shape that the layers keep
-    // away from every trigger need not ask at all.
-    size_t triggers = 0, moving = 0;
-    uint16_t triggerLayers = 0, triggerMasks = 0;
-    for (const BoxShape* s : shapes_) {
-        const b2Fixture* f = s->fixture_;
-        if (f->IsSensor()) {
-            ++triggers;
-            triggerLayers |= f->GetFilterData().categoryBits;
-            triggerMasks |= f->GetFilterData().maskBits;
-        }
-        if (Moving(f->GetBody())) ++moving;
-    }
-    const bool aroundTriggers = triggers <= moving;
-    auto asks = [&](const b2Fixture* f) {
-        const b2Filter& filter = f->GetFilterData();
-        if (filter.maskBits == 0) return false;
-        if (aroundTriggers) return f->IsSensor();
-        return Moving(f->GetBody()) && (f->IsSensor() || ((filter.categoryBits & triggerMasks) &&
-                                                          (filter.maskBits & triggerLayers)));
-    };
-    std::vector<TriggerPairs::Pair> pairs;
-    Candidates near;
+    std::vector<Entry> entries;
+    entries.reserve(shapes_.size());
     for (BoxShape* s : shapes_) {
-        b2Fixture* mine = s->fixture_;
-        if (!asks(mine)) continue;
-        const b2Body* body = mine->GetBody();
-        b2AABB box;
-        mine->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
-        near.found.clear();
-        world_->QueryAABB(&near, box);
-        for (b2Fixture* other : near.found) {
-            const b2Body* theirs = other->GetBody();
-            if (theirs == body || (!Moving(body) && !Moving(theirs))) continue;
-            if (!mine->IsSensor() && !other->IsSensor()) continue;
-            BoxShape* o = reinterpret_cast<BoxShape*>(other->GetUserData().pointer);
-            if (asks(other) && o->id_ < s->id_) continue;  // that one reports the pair
-            if (!FiltersMeet(mine->GetFilterData(), other->GetFilterData())) continue;
-            if (b2TestOverlap(mine->GetShape(), 0, other->GetShape(), 0, body->GetTransform(),
-                              theirs->GetTransform()))
-                pairs.push_back(TriggerPairs::Make(s->id_, *s, o->id_, *o));
+        const b2Fixture* f = s->fixture_;
+        if (f->GetFilterData().maskBits == 0) continue;  // meets nothing
+        const b2Body* body = f->GetBody();
+        const b2Transform& xf = body->GetTransform();
+        Entry e{s,
+                body,
+                body->GetType() != b2_staticBody,
+                f->IsSensor(),
+                f->GetFilterData(),
+                {},
+                xf.q.GetXAxis(),
+                xf.q.GetYAxis(),
+                s->built_.halfExtents.x,
+                s->built_.halfExtents.y,
+                0,
+                0,
+                0,
+                0};
+        e.centre = b2Mul(xf, b2Vec2(s->built_.centre.x, s->built_.centre.y));
+        const float rx = Reach(e, {1, 0}), ry = Reach(e, {0, 1});
+        e.minX = e.centre.x - rx, e.maxX = e.centre.x + rx;
+        e.minY = e.centre.y - ry, e.maxY = e.centre.y + ry;
+        entries.push_back(e);
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.minX < b.minX; });
+    std::vector<TriggerPairs::Pair> pairs;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Entry& a = entries[i];
+        for (size_t j = i + 1; j < entries.size() && entries[j].minX <= a.maxX; ++j) {
+            const Entry& b = entries[j];
+            if (b.minY > a.maxY || a.minY > b.maxY || !MayPair(a, b)) continue;
+            if (BoxesOverlap(a, b))
+                pairs.push_back(TriggerPairs::Make(a.shape->id_, *a.shape, b.shape->id_, *b.shape));
         }
     }
     return pairs;

@@ -67,6 +67,21 @@ TEST_F(PhysicsTest, TwoKinematicTriggersMeetButStaticOrSolidPairsDoNot) {
     EXPECT_TRUE(logC.lines.empty());
 }
 
+TEST_F(PhysicsTest, TurnedBoxesMeetOnlyWhenTheyReallyOverlap) {
+    // A unit square turned 45 degrees near the corner of another: their bounding boxes overlap in
+    // both cases, the squares themselves only in the second.
+    for (auto [centre, meet] : {std::pair{1.0f, false}, std::pair{0.8f, true}}) {
+        SCOPED_TRACE(centre);
+        engine.LoadSceneNow("vazia");
+        auto& zoneLog = Zone("zona", {0, 0}, {1, 1}).Add<TriggerLog>();
+        auto& turned = Mover("girado", {centre, centre}, {}, true);
+        turned.Get<BoxShape>()->size = {1, 1};
+        turned.localEuler.z = 45;
+        Steps(1);
+        EXPECT_EQ(zoneLog.lines.size(), meet ? 1u : 0u);
+    }
+}
+
 TEST_F(PhysicsTest, LeavingTheWorldEndsThePairAtOnceAndComingBackEntersAgain) {
     struct Case {
         const char* name;
