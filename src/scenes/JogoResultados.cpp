@@ -123,10 +123,10 @@ void MontaMoedas(Scene& cena, SceneObject& cartao, Pontuacao& p, const JsonValue
     // The balance sits on a darker strip at the foot of the tile, like a purse.
     auto& faixa = Elemento(cena, "faixaTotal", l, {0, -84}, {270, 66});
     Caixa(faixa, Cor("#6d4c41", 0.9f), 33);
-    Texto(cena, "rotuloTotal", faixa, {-64, 0}, {120, 56}, v["rotuloTotal"].AsString(), 30,
+    Texto(cena, "rotuloTotal", faixa, {-82, 0}, {104, 56}, v["rotuloTotal"].AsString(), 30,
           Cor("#ffe082"), TextAlign::MiddleRight);
-    Icone(cena, "moedaTotal", faixa, "svg/ui_moeda.svg", {16, 0}, 42);
-    auto& total = Texto(cena, "txtTotalMoedas", faixa, {82, 0}, {120, 56}, "", 40, Cor("#ffd54f"),
+    Icone(cena, "moedaTotal", faixa, "svg/ui_moeda.svg", {-4, 0}, 42);
+    auto& total = Texto(cena, "txtTotalMoedas", faixa, {76, 0}, {108, 56}, "", 40, Cor("#ffd54f"),
                         TextAlign::MiddleLeft);
     p.txtMoedas = &ganhas;
     p.txtTotalMoedas = &total;

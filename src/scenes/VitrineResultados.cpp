@@ -30,7 +30,15 @@ constexpr int kTotal = 150;
 // Plays the results the way the match ends them, with numbers of its own.
 struct RoteiroResultados : platform::Component {
     Ref<SceneObject> painel;
-    void Start() override { StartRoutine(Roteiro(painel)); }
+    Ref<Relogio> relogio;
+    void Start() override {
+        // Set after the clock's creation step, which would start it running by itself.
+        if (relogio) {
+            relogio->SetTime(6, false);
+            relogio->auxTimeTotal = 3;  // half of its collecting time left
+        }
+        StartRoutine(Roteiro(painel));
+    }
     static Routine Roteiro(Ref<SceneObject> painel) {
         co_await Wait(0.5);
         if (!painel) co_return;
@@ -56,7 +64,7 @@ struct RoteiroResultados : platform::Component {
     }
 };
 
-void ItemComRelogio(platform::Scene& cena, platform::Vec2 onde) {
+Relogio& ItemComRelogio(platform::Scene& cena, platform::Vec2 onde) {
     auto& item = cena.Create("Lixo");
     item.localPosition = {onde.x, onde.y, 0};
     item.Add<platform::SpriteDisplay>([](platform::SpriteDisplay& s) {
@@ -65,8 +73,7 @@ void ItemComRelogio(platform::Scene& cena, platform::Vec2 onde) {
     });
     auto& relogio = cena.Create("RelogioLixo", &item);
     relogio.localPosition = {0, -0.5f, 0};
-    BuildRelogio(relogio).SetTime(6, false);
-    relogio.Get<Relogio>()->auxTimeTotal = 3;  // half of its collecting time left
+    return BuildRelogio(relogio);
 }
 
 void Constroi(platform::Scene& cena) {
@@ -77,7 +84,7 @@ void Constroi(platform::Scene& cena) {
     const platform::Vec2 tela = platform::Engine::Current().ScreenSize();
     BuildCenario(cena, 0, vistas.cima.y + vistas.tamanho, vistas.baixo.y - vistas.tamanho,
                  2 * vistas.tamanho * tela.x / tela.y);
-    ItemComRelogio(cena, {-4.5f, -0.5f});
+    Relogio& relogio = ItemComRelogio(cena, {-4.5f, -0.5f});
 
     auto& canvas = cena.Create("MainCanvas");
     canvas.Add<platform::Canvas>();
@@ -85,7 +92,9 @@ void Constroi(platform::Scene& cena) {
     barra.SetTempoMax(75);
     barra.UpdateTempo(6);  // eight percent left: the red end of the bar
     Pontuacao& painel = BuildResultados(cena, canvas);
-    cena.Create("Roteiro").Add<RoteiroResultados>().painel = &painel.Obj();
+    auto& roteiro = cena.Create("Roteiro").Add<RoteiroResultados>();
+    roteiro.painel = &painel.Obj();
+    roteiro.relogio = &relogio;
 }
 
 }  // namespace
