@@ -2,6 +2,7 @@
 // its pictures, its basket colour and pictogram as well as its word; an animated hand shows the
 // drag into the basket and the sweep that must pass over the organic item; the hint to tap
 // appears only once the screen accepts taps. Values come from scenes/tutorial.json.
+#include <algorithm>
 #include <string>
 #include <tuple>
 
@@ -49,17 +50,22 @@ SpriteDisplay& Mao(Pecas& p, SceneObject& pai, Vec2 pos, float tamanho, int orde
     return mao;
 }
 
-/// The title banner with the guide beside it.
+/// The title banner with the guide, who waves from beside it (on the trash screen he peeks
+/// from behind the cards).
 void Titulo(Pecas& p, SceneObject& tela, const std::string& texto, const JsonValue& v,
             float larguraTela) {
-    const float y = v["titulo"]["y"].AsFloat();
-    const float largura = larguraTela * 0.62f;
-    p.Caixa(tela, "Sombra", {0.6f, y - 0.12f}, {largura, 1.35f}, 1, Cor(0x000000, 0.25f));
-    p.Caixa(tela, "Faixa", {0.6f, y}, {largura, 1.35f}, 2, Cor(0xfff6d8));
-    p.Texto(tela, "Titulo", texto, {0.6f, y}, v["titulo"]["tamanho"].AsFloat(), 3, TINTA, false);
+    const auto& t = v["titulo"];
+    const Vec2 centro{t["x"].AsFloat(), t["y"].AsFloat()};
+    const Vec2 tamanho{larguraTela * t["largura"].AsFloat(), 1.35f};
+    p.Caixa(tela, "Sombra", centro + Vec2{0, -0.12f}, tamanho, 1, Cor(0x000000, 0.25f));
+    p.Caixa(tela, "Faixa", centro, tamanho, 2, Cor(0xfff6d8));
+    // The words shrink with narrow screens so that they stay inside the banner.
+    const float letra = t["tamanho"].AsFloat() * std::min(1.f, larguraTela / 16.f);
+    p.Texto(tela, "Titulo", texto, centro, letra, 3, TINTA, false);
 
-    const float altura = v["guia"]["altura"].AsFloat();
-    const Vec2 base{0.6f - largura / 2 - 0.7f, y - 0.9f};
+    const auto& g = v["guia"];
+    const float altura = g["altura"].AsFloat();
+    const Vec2 base{centro.x - tamanho.x / 2 - g["afastamento"].AsFloat(), centro.y - 0.9f};
     auto& guia = p.Vazio(tela, "Guia", base);
     for (const char* parte : {"corpo", "cabeca", "cabelo", "olhos", "boca_feliz"}) {
         const std::string nome = parte;
@@ -80,18 +86,20 @@ struct Lado {
 /// One card: a band in the basket colour with pictogram and word, five samples, and the basket
 /// itself (tinted, with its pictogram) into which the hand drops the carried sample.
 tutorial::Arrasto Cartao(Pecas& p, SceneObject& tela, const std::string& nomeCartao, Vec2 centro,
-                         const JsonValue& c, float tamanhoSprite, Lado lado) {
+                         float escalaCartao, const JsonValue& c, float tamanhoSprite, Lado lado) {
     const float s = lado.sentido;
     const float largura = c["largura"].AsFloat();
     const float amostra = c["tamanhoAmostra"].AsFloat();
     auto& cartao = p.Vazio(tela, nomeCartao, centro);
+    cartao.localScale = {escalaCartao, escalaCartao, 1};
     p.Caixa(cartao, "Sombra", {0, -0.15f}, {largura, 5.8f}, 10, Cor(0x000000, 0.3f));
     p.Caixa(cartao, "Painel", {0, 0}, {largura, 5.8f}, 11, BRANCO);
 
     lado.cores.emplace_back(
         p.Figura(cartao, "Faixa", "svg/ui_botao_pilula.svg", {0, 2.0f}, 1.9f, 12));
     lado.pictos.emplace_back(p.Trocavel(cartao, "Picto", {-s * 1.95f, 2.02f}, 1.45f, 1, 13));
-    auto& nome = p.Texto(cartao, "Nome", "", {s * 0.45f, 2.0f}, c["tamanhoNome"].AsFloat(), 14,
+    // The word takes the band beside the pictogram.
+    auto& nome = p.Texto(cartao, "Nome", "", {s * 0.72f, 2.0f}, c["tamanhoNome"].AsFloat(), 14,
                          BRANCO, true);
     lado.nome = &nome;
 
@@ -120,6 +128,7 @@ tutorial::Arrasto Cartao(Pecas& p, SceneObject& tela, const std::string& nomeCar
     const float e = p.escala;
     return {nomeCartao,
             centro * e,
+            escalaCartao,
             posicoes[0] * e,
             (posCesto + Vec2{0, alturaCesto * 0.55f}) * e,
             (posCesto + Vec2{0, -0.1f}) * e,
@@ -131,14 +140,18 @@ SceneObject& TelaLixo(Pecas& p, SceneObject& raiz, Tutorial& t, const JsonValue&
     const float larguraTela = tamanho.x / p.escala;
     Titulo(p, tela, v["textos"]["tituloLixo"].AsString(), v, larguraTela);
     const auto& c = v["cartao"];
-    const Vec2 centro{c["centroX"].AsFloat() * larguraTela, c["centroY"].AsFloat()};
+    // Two cards side by side with a margin; narrow screens shrink them rather than overlap.
+    const float largura = c["largura"].AsFloat();
+    const float k = std::min(1.f, (larguraTela - 1.4f) / (2 * largura));
+    const float x = std::max(c["centroX"].AsFloat() * larguraTela, 0.2f + largura * k / 2);
+    const Vec2 centro{x, c["centroY"].AsFloat()};
     const float tamanhoSprite = v["lixo"]["tamanhoSprite"].AsFloat();
-    auto dir = Cartao(p, tela, "CartaoDir", centro, c, tamanhoSprite,
+    auto dir = Cartao(p, tela, "CartaoDir", centro, k, c, tamanhoSprite,
                       {t.lixosDir, t.corDir, t.pictoDir, t.extrasDir, t.txtDir, +1});
-    auto esq = Cartao(p, tela, "CartaoEsq", {-centro.x, centro.y}, c, tamanhoSprite,
+    auto esq = Cartao(p, tela, "CartaoEsq", {-centro.x, centro.y}, k, c, tamanhoSprite,
                       {t.lixosEsq, t.corEsq, t.pictoEsq, t.extrasEsq, t.txtEsq, -1});
     const auto& m = v["mao"];
-    Mao(p, tela, dir.centroCartao / p.escala + dir.origem / p.escala, m["tamanho"].AsFloat(), 30);
+    Mao(p, tela, dir.NaTela(dir.origem) / p.escala, m["tamanho"].AsFloat(), 30);
     Animar(tela, tutorial::ControleArrasto(dir, esq, m["cicloArrasto"].AsFloat(), 0.8f * p.escala));
     return tela;
 }
@@ -152,12 +165,13 @@ SceneObject& TelaOrganico(Pecas& p, SceneObject& raiz, Tutorial& t, const JsonVa
     const auto& o = v["organico"];
     const float grande = o["tamanho"].AsFloat();
     const float y = o["centroY"].AsFloat();
-    p.Caixa(tela, "Halo", {0, y}, {grande * 1.35f, grande * 1.35f}, 10, Cor(0xffffff, 0.92f))
-        .shape = platform::ShapeKind::Circle;
+    const float aro = grande * o["aro"].AsFloat();
+    p.Caixa(tela, "Halo", {0, y}, {aro * 1.02f, aro * 1.02f}, 10, Cor(0xffffff, 0.92f)).shape =
+        platform::ShapeKind::Circle;
     const float tamanhoSprite = v["lixo"]["tamanhoSprite"].AsFloat();
     t.organico = &p.Trocavel(tela, "Organico", {0, y}, grande, tamanhoSprite, 11);
-    p.Figura(tela, "Proibido", "svg/picto_proibido.svg", {0, y}, grande * 1.3f, 12);
-    p.Texto(tela, "NomeOrganico", "ORGÂNICO", {0, y - grande * 0.85f}, 0.7f, 13, Cor(0xff5a4e),
+    p.Figura(tela, "Proibido", "svg/picto_proibido.svg", {0, y}, grande * o["aro"].AsFloat(), 12);
+    p.Texto(tela, "NomeOrganico", "ORGÂNICO", {0, y - aro * 0.5f - 0.55f}, 0.7f, 13, Cor(0xff5a4e),
             true);
 
     // The sweep demonstration: one sample of each basket kind flying on either side.
@@ -169,7 +183,7 @@ SceneObject& TelaOrganico(Pecas& p, SceneObject& raiz, Tutorial& t, const JsonVa
                                      std::tuple{"VooDir", alvoDir, &t.extrasDir}}) {
         auto& item = p.Vazio(tela, nome, pos);
         extras->emplace_back(p.Trocavel(item, "Figura", {0, 0}, pequeno, tamanhoSprite, 14));
-        auto& brilho = p.Figura(item, "Brilho", "svg/ui_brilho.svg", {0, 0}, pequeno * 1.6f, 13);
+        auto& brilho = p.Figura(item, "Brilho", "svg/ui_brilho.svg", {0, 0}, pequeno * 1.25f, 13);
         brilho.Obj().SetActive(false);
     }
     const auto& m = v["mao"];
@@ -179,7 +193,7 @@ SceneObject& TelaOrganico(Pecas& p, SceneObject& raiz, Tutorial& t, const JsonVa
     auto& rastro = p.Vazio(mao.Obj(), "Rastro", {0, 0});
     rastro.Add<platform::TrailDrawer>([&](platform::TrailDrawer& r) {
         r.time = 0.45f;
-        r.startWidth = 0.32f * p.escala;
+        r.startWidth = 0.45f * p.escala;
         r.endWidth = 0.02f * p.escala;
         r.startColor = Cor(0xffffff, 0.95f);
         r.endColor = Cor(0x9fe8ff, 0.f);
@@ -198,11 +212,14 @@ SceneObject& TelaOrganico(Pecas& p, SceneObject& raiz, Tutorial& t, const JsonVa
 SceneObject& Dica(Pecas& p, SceneObject& raiz, const JsonValue& v) {
     const auto& d = v["dica"];
     auto& dica = p.Vazio(raiz, "Dica", {0, d["y"].AsFloat()});
-    p.Figura(dica, "Botao", "svg/ui_botao_pilula.svg", {0.35f, 0}, 1.55f, 40, Cor(0xffd23f));
-    p.Texto(dica, "Texto", v["textos"]["dica"].AsString(), {0.55f, 0}, d["tamanho"].AsFloat(), 41,
+    const Vec2 tamanho{d["largura"].AsFloat(), 1.25f};
+    p.Caixa(dica, "Sombra", {0, -0.12f}, tamanho, 39, Cor(0xc98a00));
+    p.Caixa(dica, "Botao", {0, 0}, tamanho, 40, Cor(0xffd23f));
+    p.Texto(dica, "Texto", v["textos"]["dica"].AsString(), {0, 0.02f}, d["tamanho"].AsFloat(), 41,
             TINTA, false);
-    const Vec2 posMao{-1.75f, -0.05f};
-    Mao(p, dica, posMao, 1.1f, 42);
+    // The hand taps the button's right end, from below, where it hides no word.
+    const Vec2 posMao{tamanho.x / 2 - 0.45f, -0.3f};
+    Mao(p, dica, posMao, 1.2f, 42);
     Animar(dica, tutorial::ControlePulso(posMao * p.escala));
     dica.SetActive(false);
     return dica;

@@ -43,37 +43,37 @@ struct TrilhasDaMao {
     Chaves<Vec2> posicao, escala;
 };
 
-/// One card's half of the drag demo, starting at `t0`; the hand ends over the basket.
+/// One card's half of the drag demo, starting at `t0` and over within two seconds; the hand
+/// ends over the basket.
 void MeioArrasto(AnimationClip& clip, TrilhasDaMao& mao, const Arrasto& a, double t0,
                  Vec2 afastado) {
-    const Vec2 c = a.centroCartao;
-    mao.posicao.Key(t0, c + a.origem + afastado, Ease::EaseInOut)
-        .Key(t0 + 0.4, c + a.origem)
-        .Key(t0 + 0.55, c + a.origem, Ease::EaseInOut)
-        .Key(t0 + 1.45, c + a.sobreCesto)
-        .Key(t0 + 1.6, c + a.sobreCesto, Ease::EaseInOut);
-    mao.escala.Key(t0 + 0.4, {1, 1})
-        .Key(t0 + 0.5, {0.85f, 0.85f})
-        .Key(t0 + 1.5, {0.85f, 0.85f})
-        .Key(t0 + 1.6, {1, 1});
+    mao.posicao.Key(t0, a.NaTela(a.origem) + afastado, Ease::EaseInOut)
+        .Key(t0 + 0.35, a.NaTela(a.origem))
+        .Key(t0 + 0.5, a.NaTela(a.origem), Ease::EaseInOut)
+        .Key(t0 + 1.25, a.NaTela(a.sobreCesto))
+        .Key(t0 + 1.45, a.NaTela(a.sobreCesto), Ease::EaseInOut);
+    mao.escala.Key(t0 + 0.35, {1, 1})
+        .Key(t0 + 0.45, {0.85f, 0.85f})
+        .Key(t0 + 1.3, {0.85f, 0.85f})
+        .Key(t0 + 1.4, {1, 1});
     const std::string carregado = a.cartao + "/Carregado";
-    clip.Active(carregado).Key(0, false).Key(t0 + 0.5, true).Key(t0 + 1.95, false);
+    clip.Active(carregado).Key(0, false).Key(t0 + 0.45, true).Key(t0 + 1.65, false);
     clip.PositionXY(carregado)
         .Key(0, a.origem)
-        .Key(t0 + 0.55, a.origem, Ease::EaseInOut)
-        .Key(t0 + 1.45, a.sobreCesto)
-        .Key(t0 + 1.6, a.sobreCesto, Ease::EaseIn)
-        .Key(t0 + 1.9, a.dentroCesto);
+        .Key(t0 + 0.5, a.origem, Ease::EaseInOut)
+        .Key(t0 + 1.25, a.sobreCesto)
+        .Key(t0 + 1.35, a.sobreCesto, Ease::EaseIn)
+        .Key(t0 + 1.6, a.dentroCesto);
     clip.ScaleXY(carregado)
         .Key(0, {1, 1})
-        .Key(t0 + 0.5, {1.15f, 1.15f})
-        .Key(t0 + 1.6, {1.15f, 1.15f})
-        .Key(t0 + 1.9, {0.7f, 0.7f});
+        .Key(t0 + 0.45, {1.15f, 1.15f})
+        .Key(t0 + 1.35, {1.15f, 1.15f})
+        .Key(t0 + 1.6, {0.7f, 0.7f});
     clip.ScaleXY(a.cartao + "/Cesto")
         .Key(0, {1, 1})
-        .Key(t0 + 1.85, {1, 1}, Ease::EaseOut)
-        .Key(t0 + 2.0, {1.14f, 0.9f}, Ease::EaseOut)
-        .Key(t0 + 2.2, {1, 1});
+        .Key(t0 + 1.58, {1, 1}, Ease::EaseOut)
+        .Key(t0 + 1.72, {1.14f, 0.9f}, Ease::EaseOut)
+        .Key(t0 + 1.92, {1, 1});
 }
 
 Vec2 Bezier(Vec2 a, Vec2 controle, Vec2 b, float t) {
@@ -100,7 +100,7 @@ std::shared_ptr<platform::AnimatorController> ControleArrasto(const Arrasto& dir
     TrilhasDaMao mao;
     MeioArrasto(*clip, mao, dir, 0, afastado);
     MeioArrasto(*clip, mao, esq, ciclo / 2.0, Vec2{-afastado.x, afastado.y});
-    mao.posicao.Key(ciclo, dir.centroCartao + dir.origem + afastado);  // back to the start
+    mao.posicao.Key(ciclo, dir.NaTela(dir.origem) + afastado);  // back to the start
     mao.posicao.Escreve(clip->PositionXY("Mao"));
     mao.escala.Escreve(clip->ScaleXY("Mao"));
     clip->SetLength(ciclo);

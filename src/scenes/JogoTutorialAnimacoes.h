@@ -23,10 +23,16 @@ namespace tutorial {
 struct Arrasto {
     std::string cartao;           // child path of the card under the screen
     platform::Vec2 centroCartao;  // card position on the screen
+    float escalaCartao = 1;       // the card's own scale (small screens shrink it)
     platform::Vec2 origem;        // card-local: the sample the hand takes
     platform::Vec2 sobreCesto;    // card-local: where the hand lets go
     platform::Vec2 dentroCesto;   // card-local: where the sample ends, inside the basket
     platform::Vec2 posicaoCesto;  // card-local: the basket's own position
+
+    /// A card-local point on the screen.
+    platform::Vec2 NaTela(platform::Vec2 local) const {
+        return centroCartao + local * escalaCartao;
+    }
 };
 
 struct Varredura {
