@@ -20,9 +20,9 @@ constexpr double kFrameSeconds = 1.0 / 60;
 
 inline const std::array<const char*, 10>& SpriteFiles() {
     static const std::array<const char*, 10> files{
-        "svg/lixo_garrafa_pet.svg",    "svg/lixo_lata_refri.svg",    "svg/lixo_saco_papel.svg",
-        "svg/lixo_garrafa_vidro.svg",  "svg/lixo_casca_banana.svg",  "svg/lixo_miolo_maca.svg",
-        "svg/lixo_pote_iogurte.svg",   "svg/lixo_tampinha.svg",      "svg/lixo_frasco_perfume.svg",
+        "svg/lixo_garrafa_pet.svg",   "svg/lixo_lata_refri.svg",   "svg/lixo_saco_papel.svg",
+        "svg/lixo_garrafa_vidro.svg", "svg/lixo_casca_banana.svg", "svg/lixo_miolo_maca.svg",
+        "svg/lixo_pote_iogurte.svg",  "svg/lixo_tampinha.svg",     "svg/lixo_frasco_perfume.svg",
         "svg/lixo_espinha_peixe.svg"};
     return files;
 }

@@ -41,13 +41,15 @@ struct Floor {
             SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 0, px);
             SDL_RWclose(rw);
             sprites.push_back(SDL_CreateTextureFromSurface(renderer, s));
+            // The same filtering as the game's, so that both draw the same picture.
+            SDL_SetTextureScaleMode(sprites.back(), SDL_ScaleModeLinear);
             SDL_FreeSurface(s);
         }
         TTF_Font* font = TTF_OpenFont("/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf",
                                       int(bench::kFontPixels));
         for (int i = 0; i < bench::kTexts; ++i) {
-            SDL_Surface* s = TTF_RenderUTF8_Blended(font, bench::TextLine(i).c_str(),
-                                                    SDL_Color{0, 0, 0, 255});
+            SDL_Surface* s =
+                TTF_RenderUTF8_Blended(font, bench::TextLine(i).c_str(), SDL_Color{0, 0, 0, 255});
             texts.push_back(SDL_CreateTextureFromSurface(renderer, s));
             SDL_FreeSurface(s);
         }

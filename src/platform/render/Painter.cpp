@@ -26,6 +26,10 @@ Vec2 RotateCw(Vec2 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
+uint32_t Rgb24(Color c) {
+    return uint32_t(Byte(c.r)) << 16 | uint32_t(Byte(c.g)) << 8 | Byte(c.b);
+}
+
 void Tint(SDL_Texture* t, Color c) {
     SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
     SDL_SetTextureAlphaMod(t, Byte(c.a));
@@ -221,32 +225,32 @@ void Painter::DrawText(const TextRequest& req, const Quad& box) {
                box.angleCw};
         Copy(renderer_, t.handle, nullptr, q);
     };
+    // Each run is drawn in its own colour, the alpha applied when drawn.
+    auto draw = [&](const TextLayout::Run& run, Vec2 at, int stroke, Color c) {
+        const Texture t = texts_.Run(run.text, px, run.bold, stroke, Rgb24(c));
+        if (!t.handle) return;
+        SDL_SetTextureColorMod(t.handle, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t.handle, Byte(c.a));
+        place(at - Vec2{float(stroke), float(stroke)}, t);
+    };
     for (const auto& line : layout->lines) {
         const float left = (box.size.x - line.width) * hf;
         for (const auto& run : line.runs) {
             if (run.text.find_first_not_of(' ') == std::string::npos) continue;
-            const Texture t = texts_.Run(run.text, px, run.bold, 0);
-            if (!t.handle) continue;
             const Vec2 at{std::round(left + run.x), std::round(top + line.y)};
             Color c = req.color;
             if (run.tagged) c = {run.color.r, run.color.g, run.color.b, run.color.a * req.color.a};
             if (req.shadow.enabled) {
                 Color sc = req.shadow.color;
                 sc.a *= req.color.a;
-                Tint(t.handle, sc);
-                place(at + Vec2{req.shadow.offset.x, -req.shadow.offset.y}, t);
+                draw(run, at + Vec2{req.shadow.offset.x, -req.shadow.offset.y}, 0, sc);
             }
             if (outline > 0) {
-                const Texture o = texts_.Run(run.text, px, run.bold, outline);
-                if (o.handle) {
-                    Color oc = req.outline.color;
-                    oc.a *= req.color.a;
-                    Tint(o.handle, oc);
-                    place(at - Vec2{float(outline), float(outline)}, o);
-                }
+                Color oc = req.outline.color;
+                oc.a *= req.color.a;
+                draw(run, at, outline, oc);
             }
-            Tint(t.handle, c);
-            place(at, t);
+            draw(run, at, 0, c);
         }
     }
     ++stats_.texts;

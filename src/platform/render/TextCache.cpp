@@ -155,13 +155,15 @@ const TextLayout* TextCache::Layout(const TextRequest& req, float wrapWidth) {
     return &it->second.layout;
 }
 
-Texture TextCache::Run(const std::string& text, int pixelSize, bool bold, int outline) {
-    auto key = std::make_tuple(text, pixelSize, bold, outline);
+Texture TextCache::Run(const std::string& text, int pixelSize, bool bold, int outline,
+                       uint32_t rgb) {
+    auto key = std::make_tuple(text, pixelSize, bold, outline, rgb);
     auto it = runs_.find(key);
     if (it == runs_.end()) {
         Texture t;
         if (TTF_Font* f = Font(pixelSize, bold, outline)) {
-            SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+            SDL_Surface* s = TTF_RenderUTF8_Blended(
+                f, text.c_str(), SDL_Color{Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), 255});
             if (s) {
                 t.handle = SDL_CreateTextureFromSurface(renderer_, s);
                 t.width = s->w;

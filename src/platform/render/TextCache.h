@@ -45,8 +45,10 @@ class TextCache {
     /// The layout of `request` at its pixel size, wrapping at `wrapWidth` pixels when it wraps;
     /// nullptr when the font cannot be opened (reported once).
     const TextLayout* Layout(const TextRequest& request, float wrapWidth);
-    /// One run rasterised white; `outline` pixels of stroke when non-zero.
-    Texture Run(const std::string& text, int pixelSize, bool bold, int outline);
+    /// One run rasterised opaque in `rgb` (0xRRGGBB); `outline` pixels of stroke when non-zero.
+    /// Runs are made in their colour, not tinted when drawn: the software renderer blits an
+    /// untinted texture several times faster.
+    Texture Run(const std::string& text, int pixelSize, bool bold, int outline, uint32_t rgb);
     void EndFrame(int keepFrames = 120);
 
     static constexpr const char* kDefaultFontDirectory = "/usr/share/fonts/opentype/comic-neue";
@@ -68,7 +70,7 @@ class TextCache {
         Texture texture;
         int64_t lastUsed = 0;
     };
-    std::map<std::tuple<std::string, int, bool, int>, RunEntry> runs_;
+    std::map<std::tuple<std::string, int, bool, int, uint32_t>, RunEntry> runs_;
     bool fontReported_ = false;
     int64_t frame_ = 0;
 };
