@@ -4,6 +4,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/render/SpriteDisplay.h"
+#include "platform/render/WorldText.h"
 
 const std::map<LixoTipo, platform::Color>& PersonagemLixeira::colors() {
     using platform::Color;
@@ -16,6 +17,40 @@ const std::map<LixoTipo, platform::Color>& PersonagemLixeira::colors() {
     return tabela;
 }
 
+namespace {
+
+struct Rotulo {
+    const char* pictograma;
+    const char* palavra;
+};
+
+const std::map<LixoTipo, Rotulo>& Rotulos() {
+    static const std::map<LixoTipo, Rotulo> tabela{
+        {LixoTipo::PLASTICO, {"svg/picto_plastico.svg", "PLÁSTICO"}},
+        {LixoTipo::PAPEL, {"svg/picto_papel.svg", "PAPEL"}},
+        {LixoTipo::METAL, {"svg/picto_metal.svg", "METAL"}},
+        {LixoTipo::VIDRO, {"svg/picto_vidro.svg", "VIDRO"}},
+    };
+    return tabela;
+}
+
+const Rotulo& RotuloDe(LixoTipo tipo) {
+    auto r = Rotulos().find(tipo);
+    if (r == Rotulos().end())
+        throw std::out_of_range("PersonagemLixeira: o tipo " + ToString(tipo) +
+                                " não tem cesto; use PLASTICO, PAPEL, METAL ou VIDRO");
+    return r->second;
+}
+
+}  // namespace
+
+std::string PersonagemLixeira::PictogramaDe(LixoTipo tipo) {
+    return RotuloDe(tipo).pictograma;
+}
+std::string PersonagemLixeira::PalavraDe(LixoTipo tipo) {
+    return RotuloDe(tipo).palavra;
+}
+
 void PersonagemLixeira::SetColor(LixoTipo tipo) {
     auto cor = colors().find(tipo);
     if (cor == colors().end())
@@ -23,6 +58,8 @@ void PersonagemLixeira::SetColor(LixoTipo tipo) {
                                 " não tem cesto; use PLASTICO, PAPEL, METAL ou VIDRO");
     if (lixeira) lixeira->SetColor(cor->second);
     if (fundo) fundo->SetColor(cor->second);
+    if (picto) picto->sprite.file = PictogramaDe(tipo);
+    if (palavra) palavra->SetText(PalavraDe(tipo));
 }
 
 void PersonagemLixeira::Reacao(bool acertou) {
