@@ -50,13 +50,12 @@ SpriteDisplay& Mao(Pecas& p, SceneObject& pai, Vec2 pos, float tamanho, int orde
     return mao;
 }
 
-/// The title banner with the guide, who waves from beside it (on the trash screen he peeks
-/// from behind the cards).
+/// The title banner under the match's top bar, with the guide waving at its right end.
 void Titulo(Pecas& p, SceneObject& tela, const std::string& texto, const JsonValue& v,
             float larguraTela) {
     const auto& t = v["titulo"];
     const Vec2 centro{t["x"].AsFloat(), t["y"].AsFloat()};
-    const Vec2 tamanho{larguraTela * t["largura"].AsFloat(), 1.35f};
+    const Vec2 tamanho{larguraTela * t["largura"].AsFloat(), 1.2f};
     p.Caixa(tela, "Sombra", centro + Vec2{0, -0.12f}, tamanho, 1, Cor(0x000000, 0.25f));
     p.Caixa(tela, "Faixa", centro, tamanho, 2, Cor(0xfff6d8));
     // The words shrink with narrow screens so that they stay inside the banner.
@@ -65,7 +64,7 @@ void Titulo(Pecas& p, SceneObject& tela, const std::string& texto, const JsonVal
 
     const auto& g = v["guia"];
     const float altura = g["altura"].AsFloat();
-    const Vec2 base{centro.x - tamanho.x / 2 - g["afastamento"].AsFloat(), centro.y - 0.9f};
+    const Vec2 base{centro.x + tamanho.x / 2 + g["afastamento"].AsFloat(), centro.y - 0.5f};
     auto& guia = p.Vazio(tela, "Guia", base);
     for (const char* parte : {"corpo", "cabeca", "cabelo", "olhos", "boca_feliz"}) {
         const std::string nome = parte;
@@ -142,7 +141,7 @@ SceneObject& TelaLixo(Pecas& p, SceneObject& raiz, Tutorial& t, const JsonValue&
     const auto& c = v["cartao"];
     // Two cards side by side with a margin; narrow screens shrink them rather than overlap.
     const float largura = c["largura"].AsFloat();
-    const float k = std::min(1.f, (larguraTela - 1.4f) / (2 * largura));
+    const float k = std::min(c["escala"].AsFloat(), (larguraTela - 1.4f) / (2 * largura));
     const float x = std::max(c["centroX"].AsFloat() * larguraTela, 0.2f + largura * k / 2);
     const Vec2 centro{x, c["centroY"].AsFloat()};
     const float tamanhoSprite = v["lixo"]["tamanhoSprite"].AsFloat();
