@@ -75,10 +75,8 @@ void Personagens::Seleciona(Lado lado, Nome nome, LixoTipo tipo) {
     const int l = int(lado), n = int(nome);
     ExigeFaixa(l, kLados, "lado");
     ExigeFaixa(n, kPersonagensPorLado, "personagem");
-    if (personagensPorLado.size() != kLados)
-        throw std::out_of_range(
-            "Personagens: listas ainda não montadas; Seleciona só depois do "
-            "Awake de Personagens");
+    // The driver selects in its own Awake, which may come first in the scene's batch.
+    if (personagensPorLado.size() != kLados) MontaListas();
     // Checked before anything changes: selecting the left side first would leave a character
     // shown and tinted that the match can never reach.
     if (size_t(l) > selecionado.size())

@@ -7,7 +7,8 @@
 /// hop ("gatilho_hit"), react with its mouth and play the right or wrong delivery sound on the
 /// object's one sound player, silent while all sound is paused.
 /// A side outside 0..1, a name outside 0..5 or Coleta on an unselected side throws
-/// std::out_of_range naming the value and the valid range.
+/// std::out_of_range naming the value and the valid range. The lists are made at Awake, or at
+/// the first Seleciona when the driver's Awake runs before this one.
 #include <array>
 #include <map>
 #include <memory>

@@ -215,4 +215,22 @@ TEST_F(Palco, LadoOuNomeForaDaFaixaEErroSemMexerEmNada) {
     EXPECT_TRUE(gravador.Plays().empty());
 }
 
+TEST_F(Palco, SelecionaAntesDoAwakeDoPalcoFunciona) {
+    // The match driver selects in its Awake, which may run before this component's.
+    Personagens* outro = nullptr;
+    {
+        platform::Engine::AwakeBatch lote(engine);
+        outro = &engine.Create("Outro").Add<Personagens>([&](Personagens& p) {
+            p.direitoBibo = direito[2];
+            p.esquerdoTavico = esquerdo[5];
+        });
+        outro->Seleciona(Lado::DIREITO, Nome::BIBO, LixoTipo::PAPEL);
+        outro->Seleciona(Lado::ESQUERDO, Nome::TAVICO, LixoTipo::METAL);
+    }
+    EXPECT_EQ(outro->Selecionado(Lado::DIREITO), direito[2]);
+    EXPECT_EQ(outro->Selecionado(Lado::ESQUERDO), esquerdo[5]);
+    outro->Entra();
+    EXPECT_EQ(Lidos(*direito[2]), "gatilho_entrando");
+}
+
 }  // namespace
