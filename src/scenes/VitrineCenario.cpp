@@ -21,7 +21,7 @@ SpriteDisplay& Figura(Scene& cena, const char* nome, const char* arquivo, Vec3 o
     return s;
 }
 
-// Three pieces of trash in a pile: each later order covers the one before.
+// Four pieces of trash in a pile (one from the emoji set): each later order covers the one before.
 void MontaPilha(Scene& cena) {
     struct Peca {
         const char* nome;
@@ -31,6 +31,7 @@ void MontaPilha(Scene& cena) {
         int ordem;
     };
     const Peca pilha[] = {
+        {"jornal", "emoji/newspaper.svg", {-1.7f, -1.0f}, -20, -1},
         {"garrafa", "svg/lixo_garrafa_pet.svg", {-0.9f, -0.6f}, 15, 0},
         {"lata", "svg/lixo_lata_refri.svg", {0.f, -0.9f}, -10, 1},
         {"saco", "svg/lixo_saco_papel.svg", {0.8f, -0.5f}, 5, 2},

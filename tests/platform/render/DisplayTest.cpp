@@ -66,6 +66,8 @@ TEST_F(RenderTest, SoftwareRendererInAWindowDrawsTheSamePixelsAsHeadless) {
     const FrameImage headless = Frame();
     // SDL's off-screen video driver gives a real window without a display server.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // No GL library either: the software renderer needs none, and the system's GL leaks at exit.
+    setenv("SDL_VIDEO_EGL_DRIVER", "sem-egl", 1);
     DisplayOptions o;
     o.softwareRenderer = true;
     std::unique_ptr<Display> window;
