@@ -33,7 +33,8 @@ GameSetup& GameSetup::SelecionaLugar(int place) {
         // The record lives on an object of whatever scene is current; when that scene goes the
         // slot keeps the record readable, exactly as after the map's scene is unloaded.
         auto& obj = platform::Engine::Current().Create("GameSetup");
-        obj.Add<GameSetup>();
+        // Taken at once: while a scene is being built the record's Awake waits for the rest.
+        instance.Set(&obj.Add<GameSetup>());
     }
     instance->Seleciona(Lugares()[static_cast<size_t>(place)]);
     return *instance.Get();

@@ -42,16 +42,21 @@ void ConstroiJogo(platform::Scene& scene) {
 
     BuildCameraDoJogo(scene,
                       {vistas.cima, vistas.centro, vistas.baixo, vistas.tamanho, vistas.duracao});
-    const int lugar = GameSetup::Instance() ? GameSetup::Instance()->CenarioId() : 0;
+    // Opened with nothing chosen (straight from the command line), the match is at place 0.
+    if (!GameSetup::Instance()) GameSetup::SelecionaLugar(0);
+    const int lugar = GameSetup::Instance()->CenarioId();
     BuildCenario(scene, lugar, vistas.cima.y + vistas.tamanho, vistas.baixo.y - vistas.tamanho,
                  tamanho.x);
 
-    // Walls and baskets first: the driver's full-screen box must lie in front of them.
+    // The basket areas first (the characters stand at them), then the characters and the
+    // trail, which must be ready when the driver selects the characters at its creation.
     const PecasPartida pecas = BuildPecasPartida(scene, valores, vistas.centro, tamanho);
+    auto& personagens = BuildPersonagens(scene, vistas.centro, tamanho);
+    auto& rabisco = BuildRabiscos(scene);
     GameManager& gm = BuildGameManager(scene, valores, pecas);
     AddLixoResources(gm.Obj());
-    gm.personagens = &BuildPersonagens(scene, vistas.centro, tamanho);
-    gm.rabisco = &BuildRabiscos(scene);
+    gm.personagens = &personagens;
+    gm.rabisco = &rabisco;
 
     auto& canvas = scene.Create("MainCanvas");
     canvas.Add<platform::Canvas>();

@@ -83,6 +83,13 @@ GameManager& BuildGameManager(platform::Scene& scene, const platform::JsonValue&
     // The driver's box takes the presses that begin on empty screen; it must not meet any
     // other shape.
     obj.Add<platform::BoxShape>([](platform::BoxShape& b) { b.SetCollidesWith(0); });
+    // A press is given to the front-most area, ranked by what its object draws, or else by what
+    // its children draw: the items are the driver's children, so the box draws (nothing) at the
+    // very back of its own, and every item lies in front of it.
+    obj.Add<platform::SpriteDisplay>([](platform::SpriteDisplay& s) {
+        s.sortingLayerName = "Fundo";
+        s.sortingOrder = -32000;
+    });
     return obj.Add<GameManager>([&](GameManager& gm) {
         AplicaValoresPartida(gm, valores);
         gm.lixoModelo = ModeloLixo(valores);
