@@ -49,7 +49,7 @@ class TextCache {
     /// Runs are made in their colour, not tinted when drawn: the software renderer blits an
     /// untinted texture several times faster.
     Texture Run(const std::string& text, int pixelSize, bool bold, int outline, uint32_t rgb);
-    void EndFrame(int keepFrames = 120);
+    void EndFrame(int keepFrames = 300);
 
     static constexpr const char* kDefaultFontDirectory = "/usr/share/fonts/opentype/comic-neue";
 

@@ -31,8 +31,8 @@ class TextureCache {
     Texture Svg(const std::string& file, Vec2 pixels);
     /// A white, anti-aliased disc at least `diameter` pixels wide.
     Texture Disc(float diameter);
-    /// Drops what the last `keepFrames` frames did not use.
-    void EndFrame(int keepFrames = 120);
+    /// Drops what the last `keepFrames` frames (ten seconds at 60 per second) did not use.
+    void EndFrame(int keepFrames = 600);
     size_t Count() const { return entries_.size(); }
 
     /// The ladder step at or above `pixels` (exposed for tests).
