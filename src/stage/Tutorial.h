@@ -5,8 +5,10 @@
 /// tutorial's object. Entering screen 0 calls GameManager::ApresentacaoTutorial. Each screen
 /// refuses taps for `tempoExibicaoTela` seconds after it is shown; refused taps are dropped,
 /// never counted. `dicaContinuar` (optional) is shown only while taps are accepted.
-/// The content step throws std::runtime_error naming the missing piece when the selected match,
-/// the driver's LixoResources or enough sprites per kind are missing.
+/// SetConteudoTutorial throws, naming the missing piece, without a selected match or the driver's
+/// LixoResources (std::runtime_error) or with fewer sprites of a kind than samples
+/// (std::out_of_range). At start such a failure is logged and the screens still run, so a
+/// mistake in the art never keeps a child from reaching the match.
 #include <array>
 #include <cstdint>
 #include <vector>
