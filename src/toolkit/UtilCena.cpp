@@ -1,6 +1,6 @@
 // The helpers of Util that reach the drawing, sound and input services of the engine.
 #include "platform/audio/SoundPlayer.h"
-#include "platform/core/Engine.h"
+#include "platform/device/Screen.h"
 #include "platform/input/Pointer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
@@ -32,11 +32,8 @@ bool Util::IsClickDown() {
 }
 
 float Util::GetInches() {
-    // The engine does not report the screen's density yet; 160 dots per inch is the baseline
-    // density phones describe themselves against.
-    constexpr float kDensidadeBase = 160.f;
-    const platform::Vec2 tela = platform::Engine::Current().ScreenSize();
-    return GetInches(static_cast<int>(tela.x), static_cast<int>(tela.y), kDensidadeBase);
+    return GetInches(platform::Screen::Width(), platform::Screen::Height(),
+                     platform::Screen::Dpi());
 }
 
 bool Util::IsVisible(const platform::Camera& camera, const platform::Drawable& renderer) {

@@ -9,6 +9,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 
 using platform::Color;
@@ -227,4 +228,11 @@ TEST_F(UtilNaCena, PosicaoDeMundoDoPontoDeTelaCaiNoPlanoZero) {
     EXPECT_NEAR(canto.y, 1 - 5, 1e-4);
     EXPECT_NEAR(canto.x, 2 - 5 * tela.x / tela.y, 1e-4);
     EXPECT_FLOAT_EQ(canto.z, 0);  // ten units in front of a camera at z -10
+}
+
+TEST_F(UtilNaCena, GetInchesUsaOTamanhoEADensidadeDaTela) {
+    platform::Screen::SetDpi(100);
+    const platform::Vec2 tela = engine.ScreenSize();
+    EXPECT_NEAR(Util::GetInches(), std::sqrt(tela.x * tela.x + tela.y * tela.y) / 100, 1e-3);
+    platform::Screen::SetDpi(0);
 }
