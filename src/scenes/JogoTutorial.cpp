@@ -139,10 +139,12 @@ SceneObject& TelaLixo(Pecas& p, SceneObject& raiz, Tutorial& t, const JsonValue&
     const float larguraTela = tamanho.x / p.escala;
     Titulo(p, tela, v["textos"]["tituloLixo"].AsString(), v, larguraTela);
     const auto& c = v["cartao"];
-    // Two cards side by side with a margin; narrow screens shrink them rather than overlap.
+    // Two cards side by side in the middle, leaving each side's character (who walks in at the
+    // lower corner with the real basket) in view beside its card; narrow screens shrink them.
     const float largura = c["largura"].AsFloat();
-    const float k = std::min(c["escala"].AsFloat(), (larguraTela - 1.4f) / (2 * largura));
-    const float x = std::max(c["centroX"].AsFloat() * larguraTela, 0.2f + largura * k / 2);
+    const float livre = larguraTela - 2 * c["margemLateral"].AsFloat() - 0.4f;
+    const float k = std::min(c["escala"].AsFloat(), livre / (2 * largura));
+    const float x = 0.2f + largura * k / 2;
     const Vec2 centro{x, c["centroY"].AsFloat()};
     const float tamanhoSprite = v["lixo"]["tamanhoSprite"].AsFloat();
     auto dir = Cartao(p, tela, "CartaoDir", centro, k, c, tamanhoSprite,
@@ -186,7 +188,7 @@ SceneObject& TelaOrganico(Pecas& p, SceneObject& raiz, Tutorial& t, const JsonVa
         brilho.Obj().SetActive(false);
     }
     const auto& m = v["mao"];
-    const Vec2 inicio = alvoEsq + Vec2{-1.4f, -1.6f};
+    const Vec2 inicio = alvoEsq + Vec2{-0.9f, -1.5f};
     auto& mao = Mao(p, tela, inicio, m["tamanho"].AsFloat(), 30);
     // The trail lives on a child so that the animation can switch it off when the finger lifts.
     auto& rastro = p.Vazio(mao.Obj(), "Rastro", {0, 0});
@@ -202,7 +204,7 @@ SceneObject& TelaOrganico(Pecas& p, SceneObject& raiz, Tutorial& t, const JsonVa
 
     const float e = p.escala;
     tutorial::Varredura varredura{inicio * e, alvoEsq * e, alvoDir * e,
-                                  (alvoDir + Vec2{1.4f, -1.6f}) * e,
+                                  (alvoDir + Vec2{0.9f, -1.5f}) * e,
                                   voo["alturaArco"].AsFloat() * e};
     Animar(tela, tutorial::ControleVarredura(varredura, m["cicloVarredura"].AsFloat(), 0.8f * e));
     return tela;
