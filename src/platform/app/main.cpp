@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bot/IniciaBot.h"
 #include "platform/app/App.h"
 #include "platform/app/Options.h"
 #include "scenes/Cenas.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     hooks.registerScenes = RegistraCenas;
     hooks.openingScene = CenaInicial();
     hooks.choosePlace = EscolheLugar;
+    hooks.startBot = IniciaBot;
     try {
         return platform::RunApp(parsed.options, hooks);
     } catch (const std::exception& e) {

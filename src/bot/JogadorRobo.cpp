@@ -1,0 +1,46 @@
+#include "bot/JogadorRobo.h"
+
+#include "bot/IniciaBot.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneObject.h"
+#include "platform/input/InputSystem.h"
+
+void JogadorRobo::Configura(Habilidade habilidade, uint64_t semente) {
+    jogador_ = std::make_shared<Jogador>(std::move(habilidade), semente);
+    leitor_ = std::make_shared<LeitorDeTela>();
+}
+
+void JogadorRobo::Update() {
+    if (!jogador_) return;
+    auto& engine = platform::Engine::Current();
+    auto* input = platform::InputSystem::For(engine);
+    if (!input) return;
+    for (const EventoPonteiro& e : jogador_->Quadro(leitor_->Le(engine))) {
+        switch (e.tipo) {
+            case EventoPonteiro::Tipo::APERTA:
+                input->MouseButton(0, true, e.posicao);
+                break;
+            case EventoPonteiro::Tipo::MOVE:
+                input->MouseMoved(e.posicao);
+                break;
+            case EventoPonteiro::Tipo::SOLTA:
+                input->MouseButton(0, false, e.posicao);
+                break;
+        }
+    }
+}
+
+JogadorRobo& IniciaBot(platform::Engine& engine, platform::InputSystem& /*input*/,
+                       const std::string& habilidade) {
+    Habilidade h = HabilidadePorNome(habilidade);
+    // With --seed the player's slips repeat too; without, every run plays a little differently.
+    platform::SystemRandom semente;
+    const uint64_t s = platform::Random::FixedSeed().value_or(
+        static_cast<uint64_t>(semente.NextDouble() * 9007199254740992.0));
+    auto& obj = engine.Create("JogadorRobo");
+    obj.KeepAcrossScenes();
+    auto& robo = obj.Add<JogadorRobo>();
+    robo.Configura(std::move(h), s ^ 0x9E3779B97F4A7C15ull);
+    return robo;
+}

@@ -1,0 +1,22 @@
+#pragma once
+/// The built-in player in the engine: a component on an object kept across scene loads that,
+/// every frame, reads the screen (LeitorDeTela), asks its Jogador what the finger does and feeds
+/// that to the engine's input as mouse events in window pixels. The events reach the game at the
+/// next frame's input dispatch, as a real finger's would.
+#include <memory>
+
+#include "bot/Jogador.h"
+#include "bot/LeitorDeTela.h"
+#include "platform/core/Component.h"
+
+class JogadorRobo : public platform::Component {
+  public:
+    void Configura(Habilidade habilidade, uint64_t semente);
+    const Jogador* GetJogador() const { return jogador_.get(); }
+
+    void Update() override;
+
+  private:
+    std::shared_ptr<Jogador> jogador_;
+    std::shared_ptr<LeitorDeTela> leitor_;
+};
