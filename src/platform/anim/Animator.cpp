@@ -20,18 +20,6 @@ constexpr int kMaxTransitionsPerFrame = 8;
 constexpr long kMaxLoopsPerFrame = 1000;
 constexpr double kEpsilon = 1e-9;
 
-std::string_view TypeWord(ParameterType t) {
-    switch (t) {
-        case ParameterType::Trigger:
-            return "trigger";
-        case ParameterType::Bool:
-            return "bool";
-        case ParameterType::Int:
-            return "int";
-        default:
-            return "float";
-    }
-}
 }  // namespace
 
 std::string Animator::Who() const {
@@ -93,8 +81,9 @@ int Animator::Parameter(std::string_view name, ParameterType type, const char* u
     const ParameterType actual = controller_->Parameters()[i].type;
     if (actual != type) {
         WarnOnce("type:" + std::string(name),
-                 Who() + ": '" + std::string(name) + "' is a " + std::string(TypeWord(actual)) +
-                     " parameter, not a " + std::string(TypeWord(type)) + "; " + use + " ignored");
+                 Who() + ": '" + std::string(name) + "' is a " +
+                     std::string(ParameterTypeName(actual)) + " parameter, not a " +
+                     std::string(ParameterTypeName(type)) + "; " + use + " ignored");
         return -1;
     }
     return i;

@@ -6,8 +6,7 @@
 
 namespace platform {
 
-namespace {
-std::string_view TypeName(ParameterType t) {
+std::string_view ParameterTypeName(ParameterType t) {
     switch (t) {
         case ParameterType::Trigger:
             return "trigger";
@@ -19,6 +18,8 @@ std::string_view TypeName(ParameterType t) {
             return "float";
     }
 }
+
+namespace {
 
 std::string Label(const AnimatorTransition& t) {
     return "transition " + (t.from.empty() ? std::string("(any state)") : "'" + t.from + "'") +
@@ -68,8 +69,9 @@ void AnimatorController::AddParameter(std::string name, ParameterType type, floa
     if (i >= 0) {
         if (parameters_[i].type == type) return;
         throw std::invalid_argument("parameter '" + name + "' is already a " +
-                                    std::string(TypeName(parameters_[i].type)) + ", not a " +
-                                    std::string(TypeName(type)) + ": rename one of them");
+                                    std::string(ParameterTypeName(parameters_[i].type)) +
+                                    ", not a " + std::string(ParameterTypeName(type)) +
+                                    ": rename one of them");
     }
     parameters_.push_back(AnimatorParameter{std::move(name), type, defaultValue});
 }
@@ -113,7 +115,8 @@ void AnimatorController::AddCondition(AnimatorTransition& t, std::string paramet
                                     "first");
     if (!ComparisonFits(parameters_[i].type, c))
         throw std::invalid_argument(Label(t) + ": that comparison does not fit the " +
-                                    std::string(TypeName(parameters_[i].type)) + " '" + parameter +
+                                    std::string(ParameterTypeName(parameters_[i].type)) + " '" +
+                                    parameter +
                                     "' (bools: true/false; ints: greater/less/equals/notEqual; "
                                     "floats: greater/less)");
     t.conditions.push_back({std::move(parameter), c, threshold});

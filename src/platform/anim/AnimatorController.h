@@ -19,6 +19,8 @@
 namespace platform {
 
 enum class ParameterType { Trigger, Bool, Int, Float };
+/// The word for a parameter type in messages ("trigger", "bool", "int", "float").
+std::string_view ParameterTypeName(ParameterType type);
 enum class Compare { IsTrue, IsFalse, Greater, Less, Equals, NotEqual };
 
 struct AnimatorParameter {
