@@ -76,6 +76,9 @@ ResultadoPartida Partidas::Joga(int lugar, const Habilidade& habilidade, uint64_
     r.entregasErradas = Conta(log, "Errou! Perdeu ");
     r.expirados = Conta(log, "Tempo acabou!");
     r.moedas = MoedasDoLog(log);
+    r.passouTutorial = comecou;
+    for (const auto& linha : log.Lines())
+        if (linha.rfind("erro: ", 0) == 0) r.erros.push_back(linha);
     return r;
 }
 

@@ -19,15 +19,17 @@ struct ResultadoPartida {
     int lugar = 0;
     std::string habilidade;
     uint64_t semente = 0;
-    bool terminou = false;  // the results were shown before the time limit of the run
-    int nivel = 1;          // level reached, 1..7
+    bool terminou = false;        // the results were shown before the time limit of the run
+    bool passouTutorial = false;  // the match time started: the player got through the tutorial
+    int nivel = 1;                // level reached, 1..7
     int pontos = 0;
     int moedas = 0;
     int organicosLancados = 0;
     int explosoes = 0;  // organic items touched
     int entregasErradas = 0;
-    int expirados = 0;          // items whose collecting clock ran out
-    double segundosDeJogo = 0;  // game time the match took, tutorial and results included
+    int expirados = 0;               // items whose collecting clock ran out
+    double segundosDeJogo = 0;       // game time the match took, tutorial and results included
+    std::vector<std::string> erros;  // the engine's error lines (exceptions that escaped hooks)
 };
 
 class Partidas {
