@@ -15,6 +15,7 @@
 #include "bot/Habilidade.h"
 #include "bot/Partidas.h"
 #include "foundation/Database.h"
+#include "match/Lixo.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/Random.h"
 #include "platform/store/MemoryStore.h"
@@ -37,6 +38,9 @@ int Partidas() {
 
 TEST(Soak, PartidasSeguidasTerminamSemErroESomamMoedasERecordes) {
     platform::PreferenceStore::SetCurrent(std::make_shared<platform::MemoryStore>());
+    // A fresh process for the first match; between matches the shared state is the game's own.
+    Lixo::ReiniciaEstadoCompartilhado();
+    Database::SetConsultaLoja({});
     platform::RuntimeOptions opcoes;
     opcoes.display = false;
     opcoes.sound = false;
