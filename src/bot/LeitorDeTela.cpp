@@ -37,24 +37,20 @@ bool Caixa(const platform::SceneObject& obj, const Projecao& p, Vec2& centro, Ve
     return true;
 }
 
-void LeCestos(platform::Engine& engine, const GameManager& gm, const Projecao& p, Visao& v) {
-    for (auto* obj : engine.FindAllWithTag(Lixo::TAG_CESTO)) {
+// Each basket shows its material by colour, pictogram and word: its side's kind.
+void LeCestos(const GameManager& gm, const Projecao& p, Visao& v) {
+    const std::pair<const platform::SceneObject*, LixoTipo> lados[] = {
+        {gm.cestoEsquerdo.Get(), gm.tipoEsquerdo}, {gm.cestoDireito.Get(), gm.tipoDireito}};
+    for (auto [obj, tipo] : lados) {
         CestoVisto c;
-        if (!Caixa(*obj, p, c.posicao, c.meiaCaixa)) continue;
-        // Each basket shows its material by colour, pictogram and word: its side's kind.
-        if (gm.cestoEsquerdo.Get() == obj)
-            c.tipo = gm.tipoEsquerdo;
-        else if (gm.cestoDireito.Get() == obj)
-            c.tipo = gm.tipoDireito;
-        else
-            continue;
+        if (!obj || !obj->ActiveInHierarchy() || !Caixa(*obj, p, c.posicao, c.meiaCaixa)) continue;
+        c.tipo = tipo;
         v.cestos.push_back(c);
     }
 }
 
-void LeTutorial(platform::Engine& engine, const Projecao& p, Visao& v) {
-    auto* tutorial = engine.FindObjectOfType<Tutorial>();
-    if (!tutorial) return;
+void LeTutorial(Tutorial* tutorial, const Projecao& p, Visao& v) {
+    if (!tutorial || !tutorial->IsActiveAndEnabled()) return;
     v.tutorial.aberto = true;
     const auto* dica = tutorial->dicaContinuar.Get();
     v.tutorial.aceitaToque = dica ? dica->ActiveInHierarchy() : !tutorial->isBloqueada;
@@ -69,6 +65,13 @@ uint64_t LeitorDeTela::IdDe(Lixo& lixo) {
         if (ref.Get() == &lixo) return id;
     conhecidos_.emplace_back(platform::Ref<Lixo>(lixo), proximoId_);
     return proximoId_++;
+}
+
+// Scanning the scene is what costs: look things up once per scene, then follow references.
+void LeitorDeTela::Procura(platform::Engine& engine) {
+    if (gm_) return;
+    gm_ = engine.FindObjectOfType<GameManager>();
+    tutorial_ = gm_ ? engine.FindObjectOfType<Tutorial>() : nullptr;
 }
 
 Visao LeitorDeTela::Le(platform::Engine& engine) {
@@ -86,13 +89,17 @@ Visao LeitorDeTela::Le(platform::Engine& engine) {
     v.cameraParada = Vec2::Distance(centro, cameraAntes_) < 1e-4f;
     cameraAntes_ = centro;
 
-    LeTutorial(engine, p, v);
-    auto* gm = engine.FindObjectOfType<GameManager>();
-    if (!gm) return v;
+    Procura(engine);
+    LeTutorial(tutorial_.Get(), p, v);
+    GameManager* gm = gm_.Get();
+    if (!gm || !gm->IsActiveAndEnabled()) return v;
     if (gm->startGame) v.fase = gm->IsMecanicaColeta() ? FaseVista::COLETA : FaseVista::LANCAMENTO;
-    LeCestos(engine, *gm, p, v);
+    LeCestos(*gm, p, v);
 
-    for (Lixo* lixo : engine.FindObjectsOfType<Lixo>()) {
+    // The driver throws every item as its own child.
+    for (platform::SceneObject* filho : gm->Obj().Children()) {
+        Lixo* lixo = filho->ActiveInHierarchy() ? filho->Get<Lixo>() : nullptr;
+        if (!lixo) continue;
         ItemVisto item;
         if (!Caixa(lixo->Obj(), p, item.posicao, item.meiaCaixa)) continue;
         item.id = IdDe(*lixo);

@@ -1,9 +1,10 @@
 #pragma once
 /// Reads the screen of the running match scene into a Visao: items from the live Lixo
-/// components (through the main camera), baskets from the objects tagged "CestoDeColeta" with
+/// components under the driver (through the main camera), the driver's two basket areas with
 /// the kind of their side, the tutorial from its component and its hint, the phase from the
 /// driver. It only looks: nothing in the scene is changed or called. It keeps the ids it gave
-/// to items, so one reader should follow one engine.
+/// to items and what it found in the scene (looked up again when a new scene has come), so one
+/// reader should follow one engine.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -14,7 +15,9 @@
 namespace platform {
 class Engine;
 }
+class GameManager;
 class Lixo;
+class Tutorial;
 
 class LeitorDeTela {
   public:
@@ -22,8 +25,11 @@ class LeitorDeTela {
 
   private:
     uint64_t IdDe(Lixo& lixo);
+    void Procura(platform::Engine& engine);
 
     std::vector<std::pair<platform::Ref<Lixo>, uint64_t>> conhecidos_;
     uint64_t proximoId_ = 1;
     platform::Vec2 cameraAntes_;
+    platform::Ref<GameManager> gm_;
+    platform::Ref<Tutorial> tutorial_;
 };

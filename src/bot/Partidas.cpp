@@ -11,6 +11,7 @@
 #include "platform/app/Runtime.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 
 namespace {
@@ -54,14 +55,16 @@ ResultadoPartida Partidas::Joga(int lugar, const Habilidade& habilidade, uint64_
     std::unordered_set<const Lixo*> organicos;
     bool comecou = false;
     double fimEm = -1;
+    platform::Ref<GameManager> driver = engine.FindObjectOfType<GameManager>();
     for (int64_t quadro = 0; quadro < limite; ++quadro) {
         runtime_.Frame(dt);
-        auto* gm = engine.FindObjectOfType<GameManager>();
+        GameManager* gm = driver.Get();
         if (!gm) break;
         r.nivel = gm->dificuldadeAtual + 1;
         r.pontos = gm->pontos;
-        for (auto* lixo : engine.FindObjectsOfType<Lixo>())
-            if (lixo->GetTipo() == LixoTipo::ORGANICO) organicos.insert(lixo);
+        for (auto* filho : gm->Obj().Children())
+            if (auto* lixo = filho->Get<Lixo>(); lixo && lixo->GetTipo() == LixoTipo::ORGANICO)
+                organicos.insert(lixo);
         comecou = comecou || gm->startGame;
         if (comecou && !gm->startGame && fimEm < 0) fimEm = platform::Time::Now();
         // The results count up in three steps of 1.5 s; the coins line comes with the last.
