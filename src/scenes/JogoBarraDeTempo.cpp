@@ -33,19 +33,27 @@ ProgressBar& BuildBarraDeTempo(platform::Scene& cena, SceneObject& canvas) {
     const float escala = v["escala"].AsFloat();
     barra.localPosition = {0, v["y"].AsFloat()};
     barra.localScale = {escala, escala, 1};
-    barra.Add<UiImage>().sprite = platform::Sprite("svg/ui_barra_moldura.svg");
+    // The bar only shows time: none of its pieces takes a press, so an item hanging under it
+    // can still be grabbed.
+    auto& moldura = barra.Add<UiImage>();
+    moldura.sprite = platform::Sprite("svg/ui_barra_moldura.svg");
+    moldura.raycastTarget = false;
 
     auto& fundo = Peca(cena, "Fundo", barra, {0, 1}, {ProgressBar::LARGURA_LONGA, 16});
     auto& cheio = fundo.Add<UiImage>();
     cheio.cornerRadius = 8;
+    cheio.raycastTarget = false;
     // A light stripe along the top of the fill; it shrinks with it.
     auto& brilho = Peca(cena, "brilho", fundo, {0, 3.5f}, {ProgressBar::LARGURA_LONGA, 4});
     auto& luz = brilho.Add<UiImage>();
     luz.color = Color{1, 1, 1, 0.35f};
     luz.cornerRadius = 2;
+    luz.raycastTarget = false;
 
     auto& esquerda = Peca(cena, "BordaEsq", barra, {-108, 1}, {30, 30});
-    esquerda.Add<UiImage>().sprite = platform::Sprite("svg/ui_relogio.svg");
+    auto& relogio = esquerda.Add<UiImage>();
+    relogio.sprite = platform::Sprite("svg/ui_relogio.svg");
+    relogio.raycastTarget = false;
     Peca(cena, "BordaDir", barra, {102, 1}, {8, 16});
 
     return barra.Add<ProgressBar>([&](ProgressBar& b) {
