@@ -17,6 +17,7 @@
 #include "scenes/JogoPersonagens.h"
 #include "scenes/JogoPlacar.h"
 #include "scenes/JogoRabiscos.h"
+#include "scenes/JogoSom.h"
 #include "scenes/JogoResultados.h"
 #include "scenes/JogoTutorial.h"
 #include "scenes/JogoValores.h"
@@ -40,6 +41,7 @@ void ConstroiJogo(platform::Scene& scene) {
     const Vec2 tela = platform::Engine::Current().ScreenSize();
     const Vec2 tamanho{2 * vistas.tamanho * tela.x / tela.y, 2 * vistas.tamanho};
 
+    BuildSoundManager(scene);
     BuildCameraDoJogo(scene,
                       {vistas.cima, vistas.centro, vistas.baixo, vistas.tamanho, vistas.duracao});
     // Opened with nothing chosen (straight from the command line), the match is at place 0.
