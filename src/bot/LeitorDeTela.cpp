@@ -81,7 +81,8 @@ Visao LeitorDeTela::Le(platform::Engine& engine) {
     // Forget the items that are gone, so the list stays as short as the screen's.
     std::erase_if(conhecidos_, [](const auto& par) { return !par.first; });
 
-    const auto* camera = platform::Camera::Main();
+    if (!camera_) camera_ = platform::Camera::Main();
+    const platform::Camera* camera = camera_.Get();
     if (!camera) return v;
     const float ppu = v.tela.y / (2 * camera->orthographicSize);
     const Projecao p{*camera, v.tela.y, ppu};

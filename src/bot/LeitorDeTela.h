@@ -13,8 +13,9 @@
 #include "platform/core/Ref.h"
 
 namespace platform {
+class Camera;
 class Engine;
-}
+}  // namespace platform
 class GameManager;
 class Lixo;
 class Tutorial;
@@ -31,5 +32,6 @@ class LeitorDeTela {
     uint64_t proximoId_ = 1;
     platform::Vec2 cameraAntes_;
     platform::Ref<GameManager> gm_;
+    platform::Ref<platform::Camera> camera_;
     platform::Ref<Tutorial> tutorial_;
 };
