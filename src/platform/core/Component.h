@@ -52,8 +52,10 @@ class Component : public Object {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
+    // The base versions only note that the type has no such hook, so the engine stops calling
+    // it; an override that calls them would lose its hook.
+    virtual void FixedUpdate() { hasFixedUpdate_ = false; }
+    virtual void Update() { hasUpdate_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -85,6 +87,8 @@ class Component : public Object {
     bool awoken_ = false;
     bool started_ = false;
     bool wasActive_ = false;  // OnEnable delivered and OnDisable not yet
+    bool hasFixedUpdate_ = true;
+    bool hasUpdate_ = true;
 };
 
 #define LNL_CLONEABLE(Type)                                         \

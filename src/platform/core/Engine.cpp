@@ -48,9 +48,9 @@ bool Engine::HasCurrent() {
     return g_current != nullptr;
 }
 
-void Engine::Guard(const std::function<void()>& hook) {
+void Engine::LogHookError(const std::exception_ptr& error) {
     try {
-        hook();
+        std::rethrow_exception(error);
     } catch (const std::exception& e) {
         Log::Error(e.what());
     } catch (...) {
@@ -90,10 +90,12 @@ void Engine::FixedSteps() {
         }
         RunStarts();
         t.inFixedStep = true;
+        // The list only grows during the frame and keeps every component alive until the purge
+        // at its end, so a plain pointer is safe across the hook.
         for (size_t i = 0; i < components_.size(); ++i) {
-            auto c = components_[i];
-            if (c->started_ && !c->IsDestroyed() && c->IsActiveAndEnabled())
-                Guard([&] { c->FixedUpdate(); });
+            Component* c = components_[i].get();
+            if (c->hasFixedUpdate_ && c->started_ && !c->IsDestroyed() && c->IsActiveAndEnabled())
+                Guard([c] { c->FixedUpdate(); });
         }
         const double step = TicksToSeconds(t.fixedStepTicks);
         ForEachSystem([&](EngineSystem& s) { Guard([&] { s.PhysicsStep(step); }); });
@@ -115,9 +117,9 @@ void Engine::RunStarts() {
 
 void Engine::Updates() {
     for (size_t i = 0; i < components_.size(); ++i) {
-        auto c = components_[i];
-        if (c->started_ && !c->IsDestroyed() && c->IsActiveAndEnabled())
-            Guard([&] { c->Update(); });
+        Component* c = components_[i].get();
+        if (c->hasUpdate_ && c->started_ && !c->IsDestroyed() && c->IsActiveAndEnabled())
+            Guard([c] { c->Update(); });
     }
 }
 

@@ -11,6 +11,7 @@
 ///   7. deferred destructions (destroy hooks first), then a requested scene load.
 /// Structural changes during a walk (creation, destruction, reparenting, activation) never break
 /// it: walks go by index over lists that only grow until the end of the frame.
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -99,7 +100,15 @@ class Engine {
     bool QuitRequested() const { return quitRequested_; }
 
     /// Runs a hook, logging (not propagating) any exception that escapes it.
-    static void Guard(const std::function<void()>& hook);
+    template <class Hook>
+    static void Guard(Hook&& hook) {
+        try {
+            hook();
+        } catch (...) {
+            LogHookError(std::current_exception());
+        }
+    }
+    static void LogHookError(const std::exception_ptr& error);
 
     // Component lifecycle, used by SceneObject.
     void ComponentAttached(const std::shared_ptr<Component>& component);

@@ -2,6 +2,7 @@
 /// A scene object: name, tag, active flag, parent and ordered children, a transform and
 /// components. It is active in the hierarchy only when it and all its ancestors are active.
 /// Objects are owned by their scene; hold them through Ref<SceneObject>.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -26,7 +27,12 @@ class SceneObject : public Object {
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& Tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string tag) {
+        tag_ = std::move(tag);
+        ++tagChanges_;
+    }
+    /// Counts tag changes anywhere, so lookups by tag can cache their answer.
+    static uint64_t TagChanges() { return tagChanges_; }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
     bool ActiveSelf() const { return activeSelf_; }
@@ -139,6 +145,7 @@ class SceneObject : public Object {
     std::vector<SceneObject*> children_;
     std::vector<std::shared_ptr<Component>> components_;
     Scene* scene_ = nullptr;
+    static inline uint64_t tagChanges_ = 0;
 };
 
 /// Maps every object of a cloned tree to its copy, so copied components can re-point references.

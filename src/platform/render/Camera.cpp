@@ -1,11 +1,28 @@
 #include "platform/render/Camera.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Ref.h"
 
 namespace platform {
 
 Camera* Camera::Main() {
+    // Asked many times a frame (input, dragging, drawing): the answer is kept until a camera
+    // is enabled or disabled, a tag changes, or another engine asks.
+    struct Cached {
+        const Engine* engine = nullptr;
+        uint64_t cameras = 0, tags = 0;
+        Ref<Camera> camera;
+    };
+    static Cached cache;
     auto& e = Engine::Current();
+    if (cache.engine == &e && cache.cameras == changes_ && cache.tags == SceneObject::TagChanges())
+        if (Camera* c = cache.camera.Get()) return c;
+    Camera* found = FindMain(e);
+    if (found) cache = {&e, changes_, SceneObject::TagChanges(), Ref<Camera>(found)};
+    return found;
+}
+
+Camera* Camera::FindMain(const Engine& e) {
     Camera* first = nullptr;
     for (auto* o : e.AllObjects()) {
         if (!o->ActiveInHierarchy()) continue;

@@ -2,6 +2,8 @@
 /// An orthographic camera component. Its object's position is the view centre; `orthographicSize`
 /// is half the view height in world units; the width follows the screen's aspect. Screen
 /// positions are in pixels with the origin at the bottom-left corner and y up.
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -26,7 +28,15 @@ class Camera : public Component {
     /// Whether a world-space box touches the view volume.
     bool IsVisible(Rect worldBox) const;
 
+    void OnEnable() override { ++changes_; }
+    void OnDisable() override { ++changes_; }
+
     LNL_CLONEABLE(Camera)
+
+  private:
+    static Camera* FindMain(const class Engine& engine);
+    // Counts cameras coming and going, so Main() can keep its answer until one does.
+    static inline uint64_t changes_ = 0;
 };
 
 }  // namespace platform
