@@ -3,13 +3,14 @@
 /// itself again with `--filho`, and the kernel's account of that child's largest resident set is
 /// the figure. Reported as the iteration's time, one millisecond per megabyte, so that run-all's
 /// ratio (floor's figure over ours) reads as for the other benchmarks: 1.00 is as little memory
-/// as the floor, 0.50 twice as much; the "pico_MB" counter gives the plain figure.
+/// as the floor, 0.50 twice as much; the label gives the plain figure.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <string>
 
 namespace bench {
 
@@ -31,7 +32,7 @@ inline void MedePicoDeMemoria(benchmark::State& state) {
         mb = double(uso.ru_maxrss) / 1024;  // kilobytes on Linux
         state.SetIterationTime(mb / 1000);
     }
-    state.counters["pico_MB"] = mb;
+    state.SetLabel(std::to_string(static_cast<int>(mb + 0.5)) + " MB peak resident");
 }
 
 /// In main: runs `trabalho` and exits when this is the measured child.

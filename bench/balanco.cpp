@@ -109,10 +109,11 @@ int main(int argc, char** argv) {
                 if (pedido.porPartida)
                     std::fprintf(stderr,
                                  "%s lugar %d semente %llu: nivel %d pontos %d moedas %d "
-                                 "explosoes %d/%d erradas %d expirados %d%s\n",
+                                 "explosoes %d/%d erradas %d expirados %d parado %.1f s%s\n",
                                  nome.c_str(), lugar, static_cast<unsigned long long>(s), r.nivel,
                                  r.pontos, r.moedas, r.explosoes, r.organicosLancados,
-                                 r.entregasErradas, r.expirados, r.terminou ? "" : " (unfinished)");
+                                 r.entregasErradas, r.expirados, r.segundosParado,
+                                 r.terminou ? "" : " (unfinished)");
             }
             Linha(lugar, h.nome, Resume(resultados, adulto ? 6 : 3, adulto ? 7 : 4));
         }

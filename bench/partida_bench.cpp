@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 
 #include "PartidaPesada.h"
 #include "bot/Partidas.h"
@@ -35,10 +36,10 @@ void BM_QuadroNivel7(benchmark::State& state) {
         p.rt->Frame(bench::kQuadro);
         p.log.Clear();
     }
+    // Labels, not counters: the CSV run-all reads needs the same counters on every line.
     const auto stats = p.rt->Screen()->LastFrameStats();
-    state.counters["sprites"] = stats.sprites;
-    state.counters["texts"] = stats.texts;
-    state.counters["shapes"] = stats.shapes;
+    state.SetLabel(std::to_string(stats.sprites) + " sprites, " + std::to_string(stats.texts) +
+                   " texts, " + std::to_string(stats.shapes) + " shapes");
 }
 BENCHMARK(BM_QuadroNivel7)->Unit(benchmark::kMillisecond)->MinTime(3);
 
@@ -79,7 +80,7 @@ void BM_PartidaInteiraSemDesenho(benchmark::State& state) {
         jogo += partidas.Joga(0, HabilidadeCrianca(), semente++, bench::kQuadro).segundosDeJogo;
         parede += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
-    state.counters["x_tempo_real"] = jogo / parede;
+    state.SetLabel(std::to_string(static_cast<int>(jogo / parede)) + "x real time");
 }
 BENCHMARK(BM_PartidaInteiraSemDesenho)->Unit(benchmark::kMillisecond);
 

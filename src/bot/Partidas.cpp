@@ -1,5 +1,6 @@
 #include "bot/Partidas.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <unordered_set>
 
@@ -54,6 +55,7 @@ ResultadoPartida Partidas::Joga(int lugar, const Habilidade& habilidade, uint64_
     const int64_t limite = static_cast<int64_t>(limiteSegundos / dt);
     std::unordered_set<const Lixo*> organicos;
     bool comecou = false;
+    double paradoDesde = -1;
     double fimEm = -1;
     platform::Ref<GameManager> driver = engine.FindObjectOfType<GameManager>();
     for (int64_t quadro = 0; quadro < limite; ++quadro) {
@@ -62,9 +64,18 @@ ResultadoPartida Partidas::Joga(int lugar, const Habilidade& habilidade, uint64_
         if (!gm) break;
         r.nivel = gm->dificuldadeAtual + 1;
         r.pontos = gm->pontos;
-        for (auto* filho : gm->Obj().Children())
-            if (auto* lixo = filho->Get<Lixo>(); lixo && lixo->GetTipo() == LixoTipo::ORGANICO)
-                organicos.insert(lixo);
+        bool todosTravados = true, algum = false;
+        for (auto* filho : gm->Obj().Children()) {
+            auto* lixo = filho->Get<Lixo>();
+            if (!lixo) continue;
+            algum = true;
+            todosTravados = todosTravados && lixo->lixoTravado;
+            if (lixo->GetTipo() == LixoTipo::ORGANICO) organicos.insert(lixo);
+        }
+        const bool parado = gm->startGame && gm->IsMecanicaLancamento() && algum && todosTravados;
+        paradoDesde = parado ? (paradoDesde < 0 ? platform::Time::Now() : paradoDesde) : -1;
+        if (paradoDesde >= 0)
+            r.segundosParado = std::max(r.segundosParado, platform::Time::Now() - paradoDesde);
         comecou = comecou || gm->startGame;
         if (comecou && !gm->startGame && fimEm < 0) fimEm = platform::Time::Now();
         // The results count up in three steps of 1.5 s; the coins line comes with the last.

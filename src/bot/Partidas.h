@@ -27,8 +27,12 @@ struct ResultadoPartida {
     int organicosLancados = 0;
     int explosoes = 0;  // organic items touched
     int entregasErradas = 0;
-    int expirados = 0;               // items whose collecting clock ran out
-    double segundosDeJogo = 0;       // game time the match took, tutorial and results included
+    int expirados = 0;          // items whose collecting clock ran out
+    double segundosDeJogo = 0;  // game time the match took, tutorial and results included
+    /// The longest stretch of running match in which every item on screen hung locked while the
+    /// phase stayed LANCAMENTO: nothing left to sweep, nothing to collect. Waves fill up within a
+    /// second or so; a long stretch is a frozen match.
+    double segundosParado = 0;
     std::vector<std::string> erros;  // the engine's error lines (exceptions that escaped hooks)
 };
 

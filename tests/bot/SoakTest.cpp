@@ -1,7 +1,7 @@
 // Many bot-played matches in one process, as a player going from match to match: each one ends
-// with its results, nothing escapes a hook, the saved coins and best scores add up, and the
-// resident memory is printed after warm-up and at the end. The normal run plays 20 matches;
-// LNL_SOAK_PARTIDAS=1000 (in the ASan build) is the long soak.
+// with its results, never freezes, nothing escapes a hook, the saved coins and best scores add
+// up, and the resident memory is printed after warm-up and at the end. The normal run plays 20
+// matches; LNL_SOAK_PARTIDAS=1000 (in the ASan build) is the long soak.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -64,6 +64,7 @@ TEST(Soak, PartidasSeguidasTerminamSemErroESomamMoedasERecordes) {
         EXPECT_TRUE(r.passouTutorial);
         EXPECT_TRUE(r.terminou);
         EXPECT_TRUE(r.erros.empty()) << r.erros.front();
+        EXPECT_LT(r.segundosParado, 5) << "every item hung locked with no collecting phase";
         moedas += r.moedas;
         recordes[lugar] = std::max(recordes[lugar], r.pontos);
         if (i + 1 == aquecimento) kbAquecido = ResidenteKb();
