@@ -7,6 +7,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/render/PixelCache.h"
 #include "platform/render/SceneDrawing.h"
 #include "platform/render/TextCache.h"
 #include "platform/render/TextureCache.h"
@@ -19,6 +20,7 @@ struct Display::Impl {
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<TextureCache> textures;
     std::unique_ptr<TextCache> texts;
+    std::unique_ptr<PixelCache> pixels;  // software renderer only
     std::function<void(bool)> pauseListener;
     Engine* engine = nullptr;
     bool software = false;
@@ -27,6 +29,7 @@ struct Display::Impl {
     Painter::Stats stats;
 
     ~Impl() {
+        pixels.reset();
         texts.reset();
         textures.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
@@ -95,6 +98,7 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& o) {
         OpenWindow(*impl, o);
     SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
     impl->textures = std::make_unique<TextureCache>(impl->renderer);
+    if (impl->software) impl->pixels = std::make_unique<PixelCache>(impl->renderer);
     impl->texts = std::make_unique<TextCache>(impl->renderer, o.fontDirectory.empty()
                                                                   ? TextCache::kDefaultFontDirectory
                                                                   : o.fontDirectory);
@@ -144,11 +148,12 @@ void Display::Draw() {
     const Vec2 size = Size();
     if (Engine::HasCurrent() && Engine::Current().ScreenSize() != size)
         Engine::Current().SetScreenSize(size);
-    Painter painter(impl_->renderer, *impl_->textures, *impl_->texts, size);
+    Painter painter(impl_->renderer, *impl_->textures, *impl_->texts, size, impl_->pixels.get());
     DrawScene(painter);
     impl_->stats = painter.FrameStats();
     impl_->textures->EndFrame();
     impl_->texts->EndFrame();
+    if (impl_->pixels) impl_->pixels->EndFrame();
 }
 
 void Display::Present() {

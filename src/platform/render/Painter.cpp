@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
+#include "platform/render/PixelCache.h"
 #include "platform/render/TextCache.h"
 #include "platform/render/TextureCache.h"
 
@@ -49,14 +52,44 @@ void Copy(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* src, const Quad& q) {
         SDL_RenderCopyExF(r, t, src, &dst, q.angleCw, nullptr, Flip(q));
 }
 
+bool Turned(float degrees) {
+    return std::fabs(std::remainder(degrees, 360.f)) > 1e-3f;
+}
+
+bool Plain(SDL_Color c) {
+    return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+}
+
+int64_t Pack(int64_t hi, int64_t lo) {
+    return hi << 32 | (lo & 0xffffffff);
+}
+
+int64_t PackColor(SDL_Color c) {
+    return int64_t(c.a) << 24 | int64_t(c.r) << 16 | int64_t(c.g) << 8 | c.b;
+}
+
+uint32_t Argb(SDL_Color c) {
+    return uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+}
+
+// The pixels of `t` (its ink) within `r` (ink pixels).
+PixelView ViewOf(const Texture& t, const SDL_Rect& r) {
+    const auto* base = static_cast<const uint32_t*>(t.pixels->pixels);
+    const int pitch = t.pixels->pitch / 4;
+    return {base + r.y * pitch + r.x, r.w, r.h, pitch};
+}
+
+enum CopyKind : int64_t { kTinted = 1, kResampled, kSolid };
+
 }  // namespace
 
 struct Painter::TextureRef {
     SDL_Texture* texture = nullptr;
 };
 
-Painter::Painter(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts, Vec2 size)
-    : renderer_(renderer), textures_(textures), texts_(texts), size_(size) {}
+Painter::Painter(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts, Vec2 size,
+                 PixelCache* pixels)
+    : renderer_(renderer), textures_(textures), texts_(texts), size_(size), pixels_(pixels) {}
 
 void Painter::Clear(Color c) {
     const SDL_Color s = ToSdl(c);
@@ -70,27 +103,136 @@ void Painter::DrawSprite(const Sprite& sprite, const Quad& q, Color tint, Rect s
     if (tint.a <= 0 || q.size.x <= 0 || q.size.y <= 0 || source.w <= 0 || source.h <= 0) return;
     const Texture t = textures_.Svg(sprite.file, {q.size.x / source.w, q.size.y / source.h});
     if (!t.handle) return;
-    Tint(t.handle, tint);
-    const SDL_Rect src{int(std::lround(source.x * t.width)), int(std::lround(source.y * t.height)),
-                       std::max(1, int(std::lround(source.w * t.width))),
-                       std::max(1, int(std::lround(source.h * t.height)))};
-    Copy(renderer_, t.handle, &src, q);
+    DrawTexture(t,
+                {source.x * t.width, source.y * t.height, source.w * t.width, source.h * t.height},
+                q, tint);
     ++stats_.sprites;
+}
+
+void Painter::DrawTexture(const Texture& t, Rect part, const Quad& q, Color tint) {
+    if (!t.handle || part.w <= 0 || part.h <= 0) return;
+    // Only the inked texels of the part are drawn: where they land inside the quad follows
+    // from where they sit inside the part.
+    const int x0 = int(std::lround(std::max(part.x, float(t.inkX))));
+    const int y0 = int(std::lround(std::max(part.y, float(t.inkY))));
+    const int x1 = int(std::lround(std::min(part.x + part.w, float(t.inkX + t.inkWidth))));
+    const int y1 = int(std::lround(std::min(part.y + part.h, float(t.inkY + t.inkHeight))));
+    if (x1 <= x0 || y1 <= y0) return;
+    float lx0 = ((x0 - part.x) / part.w - 0.5f) * q.size.x;
+    float lx1 = ((x1 - part.x) / part.w - 0.5f) * q.size.x;
+    float ly0 = ((y0 - part.y) / part.h - 0.5f) * q.size.y;
+    float ly1 = ((y1 - part.y) / part.h - 0.5f) * q.size.y;
+    if (q.flipX) std::tie(lx0, lx1) = std::pair(-lx1, -lx0);
+    if (q.flipY) std::tie(ly0, ly1) = std::pair(-ly1, -ly0);
+    const Quad sub{q.centre + RotateCw({(lx0 + lx1) / 2, (ly0 + ly1) / 2}, q.angleCw),
+                   {lx1 - lx0, ly1 - ly0},
+                   q.angleCw,
+                   q.flipX,
+                   q.flipY};
+    const SDL_Rect src{x0 - t.inkX, y0 - t.inkY, x1 - x0, y1 - y0};
+    if (!pixels_ || !t.pixels) {
+        Tint(t.handle, tint);
+        return Copy(renderer_, t.handle, &src, sub);
+    }
+    const SDL_Color c = ToSdl(tint);
+    if (c.a == 0) return;
+    const bool oneToOne = !Turned(sub.angleCw) && !sub.flipX && !sub.flipY &&
+                          std::fabs(sub.size.x - float(src.w)) < 1 &&
+                          std::fabs(sub.size.y - float(src.h)) < 1;
+    if (!oneToOne)
+        return DrawResampled(t, {float(src.x), float(src.y), float(src.w), float(src.h)}, sub,
+                             tint);
+    const SDL_Rect dst{int(std::lround(sub.centre.x - src.w / 2.f)),
+                       int(std::lround(sub.centre.y - src.h / 2.f)), src.w, src.h};
+    if (Plain(c)) {
+        SDL_RenderCopy(renderer_, t.handle, &src, &dst);
+        return;
+    }
+    PixelCache::Key key{t.id, {kTinted, Pack(src.x, src.y), Pack(src.w, src.h), PackColor(c)}};
+    const auto copy = pixels_->Get(key, src.w, src.h, [&](const PixelBlock& out) {
+        TintCopy(ViewOf(t, src), out, PixelTint::Of(c.r, c.g, c.b, c.a));
+    });
+    if (!copy.handle) return;
+    const SDL_Rect whole{0, 0, src.w, src.h};
+    SDL_RenderCopy(renderer_, copy.handle, &whole, &dst);
+}
+
+void Painter::DrawResampled(const Texture& t, const Rect& source, const Quad& q, Color tint) {
+    const SDL_Color c = ToSdl(tint);
+    // The frame pixels the turned quad touches, within the frame.
+    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    for (Vec2 corner :
+         {Vec2{-0.5f, -0.5f}, Vec2{0.5f, -0.5f}, Vec2{0.5f, 0.5f}, Vec2{-0.5f, 0.5f}}) {
+        const Vec2 p = q.centre + RotateCw({corner.x * q.size.x, corner.y * q.size.y}, q.angleCw);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    const int x0 = int(std::floor(std::clamp(lo.x, 0.f, size_.x)));
+    const int y0 = int(std::floor(std::clamp(lo.y, 0.f, size_.y)));
+    const int x1 = int(std::ceil(std::clamp(hi.x, 0.f, size_.x)));
+    const int y1 = int(std::ceil(std::clamp(hi.y, 0.f, size_.y)));
+    if (x1 <= x0 || y1 <= y0 || q.size.x <= 0 || q.size.y <= 0) return;
+    // Frame pixel centre -> quad's own axes (turned back, mirrored back) -> texel.
+    const double r = double(q.angleCw) * kPi / 180.0, cs = std::cos(r), sn = std::sin(r);
+    const double sx = source.w / q.size.x * (q.flipX ? -1 : 1);
+    const double sy = source.h / q.size.y * (q.flipY ? -1 : 1);
+    const double dx = x0 + 0.5 - q.centre.x, dy = y0 + 0.5 - q.centre.y;
+    TexelMap map;
+    // The start is kept to 1/256 texel, so a copy that only moved by whole pixels is reused.
+    map.u0 = ToFixed(std::round((sx * (dx * cs + dy * sn) + source.w / 2) * 256) / 256);
+    map.v0 = ToFixed(std::round((sy * (-dx * sn + dy * cs) + source.h / 2) * 256) / 256);
+    map.dux = ToFixed(sx * cs);
+    map.duy = ToFixed(sx * sn);
+    map.dvx = ToFixed(-sy * sn);
+    map.dvy = ToFixed(sy * cs);
+    const SDL_Rect src{int(source.x), int(source.y), int(source.w), int(source.h)};
+    const int w = x1 - x0, h = y1 - y0;
+    PixelCache::Key key{t.id,
+                        {kResampled, Pack(src.x, src.y), Pack(src.w, src.h), Pack(w, h),
+                         PackColor(c), map.u0, map.v0, map.dux, map.duy, map.dvx, map.dvy}};
+    const auto copy = pixels_->Get(key, w, h, [&](const PixelBlock& out) {
+        Resample(ViewOf(t, src), out, map, PixelTint::Of(c.r, c.g, c.b, c.a));
+    });
+    if (!copy.handle) return;
+    const SDL_Rect from{0, 0, w, h}, to{x0, y0, w, h};
+    SDL_RenderCopy(renderer_, copy.handle, &from, &to);
+}
+
+void Painter::FillPixels(float x0, float y0, float x1, float y1, Color color) {
+    const SDL_Color s = ToSdl(color);
+    if (s.a == 0) return;
+    const int ix0 = int(std::clamp(x0, 0.f, size_.x)), iy0 = int(std::clamp(y0, 0.f, size_.y));
+    const int ix1 = int(std::clamp(x1, 0.f, size_.x)), iy1 = int(std::clamp(y1, 0.f, size_.y));
+    if (ix1 <= ix0 || iy1 <= iy0) return;
+    const SDL_Rect r{ix0, iy0, ix1 - ix0, iy1 - iy0};
+    SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
+    // Opaque: nothing to blend. Translucent on the software renderer: a flat block without
+    // alpha, faded by the texture's alpha and copied 1:1, blends faster than SDL's blended fill.
+    if (s.a == 255 || !pixels_) {
+        SDL_SetRenderDrawBlendMode(renderer_,
+                                   s.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderFillRect(renderer_, &r);
+        return;
+    }
+    const SDL_Color opaque{s.r, s.g, s.b, 255};
+    PixelCache::Key key{0, {kSolid, Pack(r.w, r.h), PackColor(opaque)}};
+    const uint32_t argb = Argb(opaque);
+    const auto copy = pixels_->Get(
+        key, r.w, r.h, [&](const PixelBlock& out) { FillBlock(out, argb); }, true);
+    if (!copy.handle) return;
+    const SDL_Rect whole{0, 0, r.w, r.h};
+    SDL_SetTextureAlphaMod(copy.handle, s.a);
+    SDL_RenderCopy(renderer_, copy.handle, &whole, &r);
 }
 
 void Painter::FillQuad(const Quad& q, Color color) {
     if (color.a <= 0 || q.size.x <= 0 || q.size.y <= 0) return;
     ++stats_.shapes;
-    if (q.angleCw == 0) {
-        const SDL_Color s = ToSdl(color);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
+    if (!Turned(q.angleCw)) {
         const Rect b = q.Bounds();
         // Whole-pixel edges, so that touching rectangles neither overlap nor leave a seam.
-        const float x0 = std::round(b.x), y0 = std::round(b.y);
-        const SDL_FRect r{x0, y0, std::round(b.x + b.w) - x0, std::round(b.y + b.h) - y0};
-        SDL_RenderFillRectF(renderer_, &r);
-        return;
+        return FillPixels(std::round(b.x), std::round(b.y), std::round(b.x + b.w),
+                          std::round(b.y + b.h), color);
     }
     std::vector<Vertex> pts;
     for (Vec2 corner : {Vec2{-0.5f, -0.5f}, Vec2{0.5f, -0.5f}, Vec2{0.5f, 0.5f}, Vec2{-0.5f, 0.5f}})
@@ -126,21 +268,16 @@ void Painter::FillRoundedQuad(const Quad& q, float radius, Color color) {
                          std::round(b.x + b.w)};
     const float ys[4] = {std::round(b.y), std::round(b.y + radius), std::round(b.y + b.h - radius),
                          std::round(b.y + b.h)};
-    const SDL_Color s = ToSdl(color);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
-    Tint(disc.handle, color);
-    const int hw = disc.width / 2, hh = disc.height / 2;
+    const float hw = disc.width / 2.f, hh = disc.height / 2.f;
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
-            const SDL_FRect cell{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
-            if (cell.w <= 0 || cell.h <= 0) continue;
+            const float cw = xs[col + 1] - xs[col], ch = ys[row + 1] - ys[row];
+            if (cw <= 0 || ch <= 0) continue;
             if (row != 1 && col != 1) {  // a corner: a quarter of the disc
-                const SDL_Rect src{col == 0 ? 0 : disc.width - hw, row == 0 ? 0 : disc.height - hh,
-                                   hw, hh};
-                SDL_RenderCopyF(renderer_, disc.handle, &src, &cell);
+                const Rect part{col == 0 ? 0 : hw, row == 0 ? 0 : hh, hw, hh};
+                DrawTexture(disc, part, {{xs[col] + cw / 2, ys[row] + ch / 2}, {cw, ch}}, color);
             } else {
-                SDL_RenderFillRectF(renderer_, &cell);
+                FillPixels(xs[col], ys[row], xs[col + 1], ys[row + 1], color);
             }
         }
 }
@@ -149,20 +286,19 @@ void Painter::FillCircle(Vec2 centre, float radius, Color color) {
     if (radius <= 0 || color.a <= 0) return;
     const Texture disc = textures_.Disc(2 * radius);
     if (!disc.handle) return;
-    Tint(disc.handle, color);
-    const SDL_FRect dst{centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
-    SDL_RenderCopyF(renderer_, disc.handle, nullptr, &dst);
+    DrawTexture(disc, {0, 0, float(disc.width), float(disc.height)},
+                {centre, {2 * radius, 2 * radius}}, color);
     ++stats_.shapes;
 }
 
 bool Painter::Bind(FillSource source, Vec2 pixelSize, TextureRef& out) {
     out.texture = nullptr;
     if (source.sprite && !source.sprite->Empty()) {
-        out.texture = textures_.Svg(source.sprite->file, pixelSize).handle;
+        out.texture = textures_.Svg(source.sprite->file, pixelSize, true).handle;
         return out.texture != nullptr;
     }
     if (source.disc) {
-        out.texture = textures_.Disc(std::max(pixelSize.x, pixelSize.y)).handle;
+        out.texture = textures_.Disc(std::max(pixelSize.x, pixelSize.y), true).handle;
         return out.texture != nullptr;
     }
     return true;
@@ -188,9 +324,11 @@ void Painter::DrawTriangles(const std::vector<Vertex>& vertices, const std::vect
     sv.reserve(vertices.size());
     for (auto& v : vertices)
         sv.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
-    if (tex.texture)
-        SDL_SetTextureColorMod(tex.texture, 255, 255, 255),
-            SDL_SetTextureAlphaMod(tex.texture, 255);
+    if (tex.texture) {
+        SDL_SetTextureColorMod(tex.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex.texture, 255);
+        SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_BLEND);  // vertex alpha fades it
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, tex.texture, sv.data(), int(sv.size()), indices.data(),
                        int(indices.size()));
@@ -218,20 +356,16 @@ void Painter::DrawText(const TextRequest& req, const Quad& box) {
     const int outline = req.outline.enabled ? std::max(1, int(std::lround(req.outline.width))) : 0;
     const float hf = HorizontalFactor(req.align), vf = VerticalFactor(req.align);
     const float top = (box.size.y - layout->size.y) * vf;
-    auto place = [&](Vec2 topLeft, const Texture& t) {
-        const Vec2 local = topLeft + Vec2{t.width / 2.f, t.height / 2.f} - box.size / 2;
-        Quad q{box.centre + RotateCw(local, box.angleCw),
-               {float(t.width), float(t.height)},
-               box.angleCw};
-        Copy(renderer_, t.handle, nullptr, q);
-    };
     // Each run is drawn in its own colour, the alpha applied when drawn.
     auto draw = [&](const TextLayout::Run& run, Vec2 at, int stroke, Color c) {
         const Texture t = texts_.Run(run.text, px, run.bold, stroke, Rgb24(c));
         if (!t.handle) return;
-        SDL_SetTextureColorMod(t.handle, 255, 255, 255);
-        SDL_SetTextureAlphaMod(t.handle, Byte(c.a));
-        place(at - Vec2{float(stroke), float(stroke)}, t);
+        const Vec2 topLeft = at - Vec2{float(stroke), float(stroke)};
+        const Vec2 local = topLeft + Vec2{t.width / 2.f, t.height / 2.f} - box.size / 2;
+        const Quad q{box.centre + RotateCw(local, box.angleCw),
+                     {float(t.width), float(t.height)},
+                     box.angleCw};
+        DrawTexture(t, {0, 0, float(t.width), float(t.height)}, q, {1, 1, 1, c.a});
     };
     for (const auto& line : layout->lines) {
         const float left = (box.size.x - line.width) * hf;

@@ -3,6 +3,9 @@
 /// angles clockwise in degrees). It draws through SDL's renderer; the software renderer gives
 /// the same pixels headless and in a window. Shapes are anti-aliased where they are round
 /// (circles and rounded corners come from rasterised discs).
+/// On the software renderer, given a PixelCache, every sprite, text and flat fill ends as a 1:1
+/// copy or an opaque fill: what SDL would scale, turn, mirror or tint on the CPU at each draw
+/// (allocating as it goes) is prepared by our own loops and reused while it does not change.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +20,8 @@ namespace platform {
 
 class TextureCache;
 class TextCache;
+class PixelCache;
+struct Texture;
 
 /// A rectangle on the frame given by its centre, size and a clockwise turn about its centre;
 /// a flip mirrors the content inside it.
@@ -56,7 +61,8 @@ struct FillSource {
 
 class Painter {
   public:
-    Painter(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts, Vec2 size);
+    Painter(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts, Vec2 size,
+            PixelCache* pixels = nullptr);
 
     Vec2 Size() const { return size_; }
 
@@ -86,11 +92,18 @@ class Painter {
   private:
     struct TextureRef;
     bool Bind(FillSource source, Vec2 pixelSize, TextureRef& out);
+    /// `part` of the texture's image (image pixels) drawn into `quad`, tinted.
+    void DrawTexture(const Texture& texture, Rect part, const Quad& quad, Color tint);
+    /// A prepared copy of the texture's `source` pixels (ink pixels) mapped into `quad`.
+    void DrawResampled(const Texture& texture, const Rect& source, const Quad& quad, Color tint);
+    /// An axis-aligned rectangle with whole-pixel edges.
+    void FillPixels(float x0, float y0, float x1, float y1, Color color);
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     TextCache& texts_;
     Vec2 size_;
+    PixelCache* pixels_;  // software renderer only
     Stats stats_;
 };
 

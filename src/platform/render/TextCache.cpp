@@ -46,8 +46,7 @@ TextCache::TextCache(SDL_Renderer* renderer, std::string fontDirectory)
 }
 
 TextCache::~TextCache() {
-    for (auto& [k, e] : runs_)
-        if (e.texture.handle) SDL_DestroyTexture(e.texture.handle);
+    for (auto& [k, e] : runs_) Release(e.texture);
     for (auto& [k, f] : fonts_)
         if (f) TTF_CloseFont(f);
 }
@@ -165,14 +164,8 @@ Texture TextCache::Run(const std::string& text, int pixelSize, bool bold, int ou
             SDL_Surface* s = TTF_RenderUTF8_Blended(
                 f, text.c_str(), SDL_Color{Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), 255});
             if (s) {
-                t.handle = SDL_CreateTextureFromSurface(renderer_, s);
-                t.width = s->w;
-                t.height = s->h;
+                t = Upload(renderer_, s, true);
                 SDL_FreeSurface(s);
-                if (t.handle) {
-                    SDL_SetTextureBlendMode(t.handle, SDL_BLENDMODE_BLEND);
-                    SDL_SetTextureScaleMode(t.handle, SDL_ScaleModeLinear);
-                }
             }
         }
         it = runs_.emplace(key, RunEntry{t, 0}).first;
@@ -187,7 +180,7 @@ void TextCache::EndFrame(int keepFrames) {
         it = frame_ - it->second.lastUsed > keepFrames ? layouts_.erase(it) : std::next(it);
     for (auto it = runs_.begin(); it != runs_.end();) {
         if (frame_ - it->second.lastUsed > keepFrames) {
-            if (it->second.texture.handle) SDL_DestroyTexture(it->second.texture.handle);
+            Release(it->second.texture);
             it = runs_.erase(it);
         } else {
             ++it;

@@ -18,13 +18,17 @@ namespace {
 
 constexpr int kMinStep = 12;  // 2^(12/4) = 8 pixels
 constexpr int kMaxStep = 48;  // 2^(48/4) = 4096 pixels
+constexpr int kExact = -1;    // the step of an entry rasterised at exactly its drawn size
+constexpr int kMaxExact = 4096;
 constexpr const char* kDiscKey = "(disc)";
+const std::string kDiscSvg =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64' viewBox='0 0 64 64'>"
+    "<circle cx='32' cy='32' r='32' fill='#ffffff'/></svg>";
 
 }  // namespace
 
 TextureCache::~TextureCache() {
-    for (auto& [key, e] : entries_)
-        if (e.texture.handle) SDL_DestroyTexture(e.texture.handle);
+    for (auto& [key, e] : entries_) Release(e.texture);
 }
 
 int TextureCache::LadderStep(float pixels) {
@@ -38,6 +42,7 @@ float TextureCache::LadderSize(int step) {
 }
 
 const std::string* TextureCache::SvgText(const std::string& path) {
+    if (path == kDiscKey) return &kDiscSvg;
     auto it = svgTexts_.find(path);
     if (it == svgTexts_.end()) {
         std::ifstream in(path, std::ios::binary);
@@ -51,66 +56,70 @@ const std::string* TextureCache::SvgText(const std::string& path) {
     return it->second.empty() ? nullptr : &it->second;
 }
 
-Texture TextureCache::Rasterise(const std::string& key, const std::string& svgText, int width,
-                                int height) {
+Texture TextureCache::Rasterise(const std::string& name, const std::string& svgText, int width,
+                                int height, bool whole) {
     SDL_RWops* rw = SDL_RWFromConstMem(svgText.data(), static_cast<int>(svgText.size()));
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!surface) {
-        Log::Error("\"" + key + "\" could not be rasterised (" + IMG_GetError() +
+        Log::Error("\"" + name + "\" could not be rasterised (" + IMG_GetError() +
                    "): check that it is a valid SVG file");
         return {};
     }
-    Texture t;
-    t.handle = SDL_CreateTextureFromSurface(renderer_, surface);
-    t.width = surface->w;
-    t.height = surface->h;
+    Texture t = Upload(renderer_, surface, whole);
     SDL_FreeSurface(surface);
-    if (t.handle) {
-        SDL_SetTextureBlendMode(t.handle, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t.handle, SDL_ScaleModeLinear);
-    }
+    if (!t.handle)
+        Log::Error("\"" + name + "\" could not be made a texture (" + SDL_GetError() +
+                   "): the art may be too large for this screen");
     return t;
 }
 
-Texture TextureCache::Svg(const std::string& file, Vec2 pixels) {
-    const std::string path = AssetPath(file);
-    const Sprite probe(path);
-    const Vec2 natural = probe.NaturalSize();
-    if (natural.x <= 0 || natural.y <= 0) return {};
+bool TextureCache::Steady(const Key& exactKey) {
+    auto [it, fresh] = streaks_.try_emplace(exactKey, Streak{frame_, frame_});
+    Streak& s = it->second;
+    if (!fresh && s.last < frame_ - 1) s.first = frame_;  // the run was broken: start again
+    s.last = frame_;
+    return frame_ - s.first >= kSteadyFrames;
+}
+
+Texture TextureCache::Art(const std::string& path, Vec2 natural, Vec2 pixels, bool whole) {
     // The larger relative size decides, so neither side is drawn magnified.
     const float scale = std::max(std::fabs(pixels.x) / natural.x, std::fabs(pixels.y) / natural.y);
-    const int step = LadderStep(scale * std::max(natural.x, natural.y));
-    auto key = std::make_tuple(path, step);
+    const int w = std::max(1, int(std::lround(std::fabs(pixels.x))));
+    const int h = std::max(1, int(std::lround(std::fabs(pixels.y))));
+    Key key{path, kExact, w, h, whole};
     auto it = entries_.find(key);
+    if (it == entries_.end() && (w > kMaxExact || h > kMaxExact || !Steady(key))) {
+        const int step = LadderStep(scale * std::max(natural.x, natural.y));
+        key = Key{path, step, 0, 0, whole};
+        it = entries_.find(key);
+    }
     if (it == entries_.end()) {
         const std::string* text = SvgText(path);
         Texture t;
         if (text) {
-            const float longSide = LadderSize(step);
-            const float k = longSide / std::max(natural.x, natural.y);
+            const int step = std::get<1>(key);
+            const float k =
+                step == kExact ? scale : LadderSize(step) / std::max(natural.x, natural.y);
             t = Rasterise(path, *text, std::max(1, int(std::lround(natural.x * k))),
-                          std::max(1, int(std::lround(natural.y * k))));
+                          std::max(1, int(std::lround(natural.y * k))), whole);
         }
+        streaks_.erase(key);
         it = entries_.emplace(key, Entry{t, 0}).first;
     }
     it->second.lastUsed = frame_;
     return it->second.texture;
 }
 
-Texture TextureCache::Disc(float diameter) {
-    const int step = LadderStep(diameter);
-    auto key = std::make_tuple(std::string(kDiscKey), step);
-    auto it = entries_.find(key);
-    if (it == entries_.end()) {
-        const int size = static_cast<int>(LadderSize(step));
-        static const std::string svg =
-            "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64' viewBox='0 0 64 64'>"
-            "<circle cx='32' cy='32' r='32' fill='#ffffff'/></svg>";
-        it = entries_.emplace(key, Entry{Rasterise(kDiscKey, svg, size, size), 0}).first;
-    }
-    it->second.lastUsed = frame_;
-    return it->second.texture;
+Texture TextureCache::Svg(const std::string& file, Vec2 pixels, bool whole) {
+    const std::string path = AssetPath(file);
+    const Vec2 natural = Sprite(path).NaturalSize();
+    if (natural.x <= 0 || natural.y <= 0) return {};
+    return Art(path, natural, pixels, whole);
+}
+
+Texture TextureCache::Disc(float diameter, bool whole) {
+    return Art(kDiscKey, {64, 64}, {diameter, diameter}, whole);
 }
 
 void TextureCache::EndFrame(int keepFrames) {
@@ -118,12 +127,14 @@ void TextureCache::EndFrame(int keepFrames) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         // Failures stay, so a broken file is reported once and not retried every few seconds.
         if (it->second.texture.handle && frame_ - it->second.lastUsed > keepFrames) {
-            SDL_DestroyTexture(it->second.texture.handle);
+            Release(it->second.texture);
             it = entries_.erase(it);
         } else {
             ++it;
         }
     }
+    for (auto it = streaks_.begin(); it != streaks_.end();)
+        it = it->second.last < frame_ - 1 ? streaks_.erase(it) : std::next(it);
 }
 
 }  // namespace platform

@@ -1,0 +1,181 @@
+#include "platform/render/PixelOps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+constexpr int64_t kOne = 1 << 16;
+
+// Two channels at a time: the weights add up to 256, so no channel spills into its neighbour.
+inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t f) {
+    const uint32_t g = 256 - f;
+    const uint32_t rb = (((a & 0x00ff00ffu) * g + (b & 0x00ff00ffu) * f) >> 8) & 0x00ff00ffu;
+    const uint32_t ag = (((a >> 8) & 0x00ff00ffu) * g + ((b >> 8) & 0x00ff00ffu) * f) & 0xff00ff00u;
+    return rb | ag;
+}
+
+inline uint32_t Modulate(uint32_t c, const PixelTint& t) {
+    const uint32_t a = ((c >> 24) * t.a) >> 8, r = (((c >> 16) & 255) * t.r) >> 8,
+                   g = (((c >> 8) & 255) * t.g) >> 8, b = ((c & 255) * t.b) >> 8;
+    return a << 24 | r << 16 | g << 8 | b;
+}
+
+int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+int64_t CeilDiv(int64_t a, int64_t b) {  // b > 0
+    return -FloorDiv(-a, b);
+}
+
+// Narrows [first, last) to the columns x where lo <= start + x * step < hi.
+void Narrow(int64_t start, int64_t step, int64_t lo, int64_t hi, int64_t& first, int64_t& last) {
+    if (step == 0) {
+        if (start < lo || start >= hi) last = first;
+        return;
+    }
+    int64_t a, b;  // inclusive bounds on x
+    if (step > 0) {
+        a = CeilDiv(lo - start, step);
+        b = FloorDiv(hi - 1 - start, step);
+    } else {
+        a = CeilDiv(start - hi + 1, -step);
+        b = FloorDiv(start - lo, -step);
+    }
+    first = std::max(first, a);
+    last = std::min(last, b + 1);
+}
+
+// A texel outside the source keeps its nearest edge colour but has no alpha.
+inline uint32_t EdgeTexel(const PixelView& s, int x, int y) {
+    if (x >= 0 && y >= 0 && x < s.width && y < s.height) return s.At(x, y);
+    return s.At(std::clamp(x, 0, s.width - 1), std::clamp(y, 0, s.height - 1)) & 0x00ffffffu;
+}
+
+template <bool kTinted>
+inline uint32_t Mix(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, int32_t u, int32_t v,
+                    const PixelTint& tint) {
+    if (((p00 | p01 | p10 | p11) & 0xff000000u) == 0) return 0;
+    uint32_t c = p00;
+    if (p00 != p01 || p00 != p10 || p00 != p11) {  // flat art is mostly one colour inside
+        const uint32_t fu = uint32_t(u >> 8) & 255, fv = uint32_t(v >> 8) & 255;
+        c = Lerp(Lerp(p00, p01, fu), Lerp(p10, p11, fu), fv);
+    }
+    return kTinted ? Modulate(c, tint) : c;
+}
+
+template <bool kTinted>
+void ResampleRows(const PixelView& s, const PixelBlock& out, const TexelMap& m, PixelTint tint) {
+    // Positions are shifted by half a texel so that the integer part names the top-left texel
+    // of the four mixed. Columns whose four texels all lie inside take the fast loop; the
+    // columns around them, at most a texel outside, fade out through EdgeTexel.
+    const int64_t uHi = int64_t(s.width) * kOne, vHi = int64_t(s.height) * kOne;
+    const int32_t dux = int32_t(m.dux), dvx = int32_t(m.dvx);
+    for (int y = 0; y < out.height; ++y) {
+        uint32_t* row = out.pixels + int64_t(y) * out.pitch;
+        const int64_t u0 = m.u0 - kOne / 2 + y * m.duy, v0 = m.v0 - kOne / 2 + y * m.dvy;
+        int64_t first = 0, last = out.width;
+        Narrow(u0, m.dux, -kOne, uHi, first, last);
+        Narrow(v0, m.dvx, -kOne, vHi, first, last);
+        if (last <= first) {
+            std::memset(row, 0, size_t(out.width) * 4);
+            continue;
+        }
+        int64_t inFirst = first, inLast = last;
+        Narrow(u0, m.dux, 0, uHi - kOne, inFirst, inLast);
+        Narrow(v0, m.dvx, 0, vHi - kOne, inFirst, inLast);
+        if (inLast <= inFirst) inFirst = inLast = last;
+        std::memset(row, 0, size_t(first) * 4);
+        std::memset(row + last, 0, size_t(out.width - last) * 4);
+        auto edge = [&](int64_t from, int64_t to) {
+            int32_t u = int32_t(u0 + from * m.dux), v = int32_t(v0 + from * m.dvx);
+            for (int64_t x = from; x < to; ++x, u += dux, v += dvx) {
+                const int iu = u >> 16, iv = v >> 16;
+                row[x] = Mix<kTinted>(EdgeTexel(s, iu, iv), EdgeTexel(s, iu + 1, iv),
+                                      EdgeTexel(s, iu, iv + 1), EdgeTexel(s, iu + 1, iv + 1), u, v,
+                                      tint);
+            }
+        };
+        edge(first, inFirst);
+        int32_t u = int32_t(u0 + inFirst * m.dux), v = int32_t(v0 + inFirst * m.dvx);
+        const int pitch = s.pitch;
+        for (int64_t x = inFirst; x < inLast; ++x, u += dux, v += dvx) {
+            const uint32_t* t = s.pixels + (v >> 16) * pitch + (u >> 16);
+            row[x] = Mix<kTinted>(t[0], t[1], t[pitch], t[pitch + 1], u, v, tint);
+        }
+        edge(inLast, last);
+    }
+}
+
+}  // namespace
+
+PixelTint PixelTint::Of(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    auto m = [](uint8_t v) { return uint32_t(v) + (v >> 7); };
+    return {m(r), m(g), m(b), m(a)};
+}
+
+int64_t ToFixed(double texels) {
+    return std::llround(texels * double(kOne));
+}
+
+void Resample(const PixelView& source, const PixelBlock& out, const TexelMap& map, PixelTint tint) {
+    if (out.width <= 0 || out.height <= 0) return;
+    if (source.width <= 0 || source.height <= 0) return FillBlock(out, 0);
+    if (tint.Identity())
+        ResampleRows<false>(source, out, map, tint);
+    else
+        ResampleRows<true>(source, out, map, tint);
+}
+
+void TintCopy(const PixelView& source, const PixelBlock& out, PixelTint tint) {
+    const int w = std::min(source.width, out.width), h = std::min(source.height, out.height);
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* in = source.pixels + int64_t(y) * source.pitch;
+        uint32_t* row = out.pixels + int64_t(y) * out.pitch;
+        if (tint.Identity()) {
+            std::memcpy(row, in, size_t(w) * 4);
+            continue;
+        }
+        for (int x = 0; x < w; ++x) row[x] = in[x] >> 24 ? Modulate(in[x], tint) : 0;
+    }
+}
+
+void FillBlock(const PixelBlock& out, uint32_t argb) {
+    for (int y = 0; y < out.height; ++y) {
+        uint32_t* row = out.pixels + int64_t(y) * out.pitch;
+        std::fill(row, row + out.width, argb);
+    }
+}
+
+InkBox FindInk(const PixelView& image) {
+    int x0 = image.width, y0 = image.height, x1 = -1, y1 = -1;
+    bool opaque = true;
+    for (int y = 0; y < image.height; ++y) {
+        const uint32_t* row = image.pixels + int64_t(y) * image.pitch;
+        int first = -1, last = -1;
+        for (int x = 0; x < image.width; ++x) {
+            const uint32_t a = row[x] >> 24;
+            if (a != 255) opaque = false;
+            if (a == 0) continue;
+            if (first < 0) first = x;
+            last = x;
+        }
+        if (first < 0) continue;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        y0 = std::min(y0, y);
+        y1 = y;
+    }
+    if (x1 < 0) return {};
+    x0 = std::max(0, x0 - 1);
+    y0 = std::max(0, y0 - 1);
+    x1 = std::min(image.width - 1, x1 + 1);
+    y1 = std::min(image.height - 1, y1 + 1);
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1, opaque};
+}
+
+}  // namespace platform

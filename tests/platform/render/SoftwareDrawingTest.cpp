@@ -1,0 +1,163 @@
+// What the software renderer's own drawing paths must keep: turned, tinted and faded sprites
+// and translucent fills look as they did when SDL drew them, art drawn at a steady size is
+// rasterised at exactly that size, and a sprite that turns every frame allocates nothing new.
+#include <SDL.h>
+
+#include <cmath>
+#include <set>
+
+#include "RenderFixture.h"
+#include "platform/render/PixelCache.h"
+#include "platform/render/ShapeDisplay.h"
+#include "platform/render/SpriteDisplay.h"
+#include "platform/render/TextureCache.h"
+
+using namespace render_test;
+
+namespace {
+
+SpriteDisplay& AddSprite(Engine& e, const std::string& file, float width, float degrees) {
+    auto& o = e.Create("sprite");
+    o.localEuler.z = degrees;
+    auto& s = o.Add<SpriteDisplay>();
+    s.sprite = Sprite::WithWidth(file, width);
+    return s;
+}
+
+// A bare software renderer on a small surface, for the caches alone.
+struct SoftwareTarget {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ~SoftwareTarget() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+};
+
+}  // namespace
+
+TEST_F(RenderTest, TurnedSpritesCoverTheirTurnedRectangleFirstAndOnceSteady) {
+    for (float degrees : {30.f, 90.f, 135.f, -60.f}) {
+        auto& s = AddSprite(engine, Svg("meio.svg"), 4, degrees);  // 4 x 2: red left, blue right
+        const float r = degrees * kDegToRad;
+        const Vec2 along{std::cos(r), std::sin(r)}, across{-along.y, along.x};
+        for (int frame = 0; frame <= TextureCache::kSteadyFrames; ++frame) {
+            const FrameImage f = Frame();
+            if (frame != 0 && frame != TextureCache::kSteadyFrames) continue;
+            auto at = [&](Vec2 w) { return Px(w.x, w.y); };
+            auto [bx, by] = at(along * 1.2f);
+            auto [rx, ry] = at(along * -1.2f);
+            auto [ox, oy] = at(across * 1.4f);
+            auto [ex, ey] = at(along * 2.3f);
+            EXPECT_TRUE(f.Near(bx, by, kBlue)) << degrees << " frame " << frame;
+            EXPECT_TRUE(f.Near(rx, ry, kRed)) << degrees << " frame " << frame;
+            EXPECT_TRUE(f.Near(ox, oy, kBackground)) << degrees << " beside, frame " << frame;
+            EXPECT_TRUE(f.Near(ex, ey, kBackground)) << degrees << " beyond, frame " << frame;
+        }
+        engine.Destroy(s.Obj());
+        engine.Frame(0.02);
+    }
+}
+
+TEST_F(RenderTest, TintAndFadeApplyAlikeToTurnedAndMirroredSprites) {
+    auto& turned = AddSprite(engine, Svg("branco.svg"), 2, 45);
+    turned.Obj().localPosition = {-3, 0};
+    turned.color = {0, 160 / 255.f, 0, 0.5f};
+    auto& mirrored = AddSprite(engine, Svg("branco.svg"), 2, 0);
+    mirrored.Obj().localPosition = {3, 0};
+    mirrored.flipX = true;
+    mirrored.color = {0, 160 / 255.f, 0, 0.5f};
+    const Color want = Color::Lerp(kBackground, kGreen, 0.5f);
+    for (int frame = 0; frame <= TextureCache::kSteadyFrames; ++frame) {
+        const FrameImage f = Frame();
+        auto [tx, ty] = Px(-3, 0);
+        auto [mx, my] = Px(3, 0);
+        EXPECT_TRUE(f.Near(tx, ty, want, 3)) << frame;
+        EXPECT_TRUE(f.Near(mx, my, want, 3)) << frame;
+    }
+}
+
+TEST_F(RenderTest, TranslucentFillsBlendAndOpaqueFillsCover) {
+    struct Case {
+        Color color;
+        Color want;
+    };
+    const Case cases[] = {{kRed, kRed},
+                          {{1, 0, 0, 0.5f}, Color::Lerp(kBackground, kRed, 0.5f)},
+                          {{1, 0, 0, 0.001f}, kBackground}};
+    for (const Case& c : cases) {
+        auto& o = engine.Create("painel");
+        auto& shape = o.Add<ShapeDisplay>();
+        shape.shape = ShapeKind::Rectangle;
+        shape.size = {200, 100};  // far larger than the view
+        shape.color = c.color;
+        const FrameImage f = Frame();
+        for (auto [x, y] : {std::pair{0, 0}, std::pair{640, 400}, std::pair{1279, 799}})
+            EXPECT_TRUE(f.Near(x, y, c.want, 3)) << c.color.a << " at " << x << "," << y;
+        engine.Destroy(o);
+        engine.Frame(0.02);
+    }
+}
+
+TEST_F(RenderTest, SteadyArtIsRasterisedAtItsDrawnSizeAndCutToItsInk) {
+    Write("ponto.svg",
+          "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+          "<rect x='40' y='30' width='20' height='40' fill='#ff0000'/></svg>");
+    SoftwareTarget target;
+    TextureCache cache(target.renderer);
+    Texture t;
+    for (int frame = 0; frame <= TextureCache::kSteadyFrames; ++frame) {
+        t = cache.Svg(Svg("ponto.svg"), {37.3f, 37.3f});
+        if (frame == 0) {
+            EXPECT_NEAR(t.width, TextureCache::LadderSize(TextureCache::LadderStep(37.3f)), 1);
+        }
+        cache.EndFrame();
+    }
+    EXPECT_EQ(t.width, 37);
+    EXPECT_EQ(t.height, 37);
+    // 40..60 and 30..70 of 100, at 0.37 per unit, and one clear pixel around.
+    EXPECT_NEAR(t.inkX, 14, 1);
+    EXPECT_NEAR(t.inkWidth, 10, 1);
+    EXPECT_NEAR(t.inkY, 10, 1);
+    EXPECT_NEAR(t.inkHeight, 17, 1);
+    ASSERT_NE(t.pixels, nullptr) << "the software renderer keeps the pixels";
+    EXPECT_FALSE(t.opaque);
+    const Texture whole = cache.Svg(Svg("ponto.svg"), {37.3f, 37.3f}, true);
+    EXPECT_EQ(whole.inkWidth, whole.width) << "textured triangles get the whole image";
+
+    // A size that changes every frame stays on the ladder.
+    Texture pulsing;
+    for (int frame = 0; frame <= 2 * TextureCache::kSteadyFrames; ++frame) {
+        pulsing = cache.Svg(Svg("ponto.svg"), {frame % 2 ? 50.f : 52.f, 50.f});
+        cache.EndFrame();
+    }
+    // (SDL_image may round the raster up by a pixel.)
+    EXPECT_NEAR(pulsing.width, TextureCache::LadderSize(TextureCache::LadderStep(52)), 1);
+}
+
+TEST(PixelCache, ACopyIsMadeOnceWhileAskedForAndItsTextureIsReusedAfter) {
+    SoftwareTarget target;
+    PixelCache cache(target.renderer);
+    int made = 0;
+    auto fill = [&](const PixelBlock& b) {
+        ++made;
+        FillBlock(b, 0xff00ff00u);
+    };
+    const PixelCache::Key still{7, {1, 2, 3}};
+    for (int frame = 0; frame < 5; ++frame) {
+        EXPECT_NE(cache.Get(still, 30, 20, fill).handle, nullptr);
+        EXPECT_NE(cache.Get(still, 30, 20, fill).handle, nullptr);
+        cache.EndFrame();
+    }
+    EXPECT_EQ(made, 1) << "the same copy frame after frame";
+    // A sprite turning every frame: a new key each time, and the textures of copies no longer
+    // drawn come back (two in turn: the last frame's copy is still in use while a new one is
+    // made).
+    std::set<SDL_Texture*> textures;
+    for (int frame = 0; frame < 300; ++frame) {
+        textures.insert(cache.Get({7, {2, frame}}, 30 - frame % 3, 20, fill).handle);
+        cache.EndFrame();
+    }
+    EXPECT_LE(textures.size(), 2u);
+    EXPECT_LE(cache.Count() + cache.Pooled(), 2u);
+}
