@@ -40,7 +40,7 @@ struct Piso {
     std::map<std::tuple<std::string, int>, Usada> textos;
     int quadro = 0;
     std::map<int, TTF_Font*> fontes;
-    SDL_Texture* disco = nullptr;
+    std::map<int, SDL_Texture*> discos;
     b2World mundo{b2Vec2(0, -9.81f)};
     std::vector<b2Body*> corpos;
 
@@ -49,21 +49,12 @@ struct Piso {
         superficie =
             SDL_CreateRGBSurfaceWithFormat(0, kLargura, kAltura, 32, SDL_PIXELFORMAT_ARGB8888);
         r = SDL_CreateSoftwareRenderer(superficie);
-        SDL_Surface* d = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x) {
-                const float dx = x - 31.5f, dy = y - 31.5f;
-                const float a = std::clamp(32 - std::sqrt(dx * dx + dy * dy), 0.f, 1.f);
-                static_cast<Uint32*>(d->pixels)[y * 64 + x] = (Uint32(a * 255) << 24) | 0xFFFFFF;
-            }
-        disco = SDL_CreateTextureFromSurface(r, d);
-        SDL_FreeSurface(d);
     }
     ~Piso() {
         for (auto& [k, u] : sprites) SDL_DestroyTexture(u.t);
         for (auto& [k, u] : textos) SDL_DestroyTexture(u.t);
         for (auto& [k, f] : fontes) TTF_CloseFont(f);
-        SDL_DestroyTexture(disco);
+        for (auto& [k, t] : discos) SDL_DestroyTexture(t);
         SDL_DestroyRenderer(r);
         SDL_FreeSurface(superficie);
         TTF_Quit();
@@ -113,16 +104,37 @@ struct Piso {
             }
     }
 
-    void Copia(SDL_Texture* t, const bench::Elemento& e, float w, float h) {
+    // The fastest bare SDL can do: textures made at the drawn size are copied 1:1 at whole
+    // pixels, upright ones without the rotating blit.
+    void Copia(SDL_Texture* t, const bench::Elemento& e) {
         if (!t) return;
         const SDL_Color c = Sdl(e.cor);
         SDL_SetTextureColorMod(t, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(t, c.a);
-        const SDL_FRect dst{e.cx - w / 2, e.cy - h / 2, w, h};
-        if (e.angulo == 0)
-            SDL_RenderCopyF(r, t, nullptr, &dst);
+        int w = 0, h = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        const SDL_Rect dst{int(std::lround(e.cx - w / 2.f)), int(std::lround(e.cy - h / 2.f)), w,
+                           h};
+        if (std::abs(e.angulo) < 0.01f)
+            SDL_RenderCopy(r, t, nullptr, &dst);
         else
-            SDL_RenderCopyExF(r, t, nullptr, &dst, e.angulo, nullptr, SDL_FLIP_NONE);
+            SDL_RenderCopyEx(r, t, nullptr, &dst, e.angulo, nullptr, SDL_FLIP_NONE);
+    }
+    /// A texture drawn at `diametro` pixels (the particles' disc, made once per size).
+    SDL_Texture* Disco(float diametro) {
+        const int d = std::max(1, int(std::lround(diametro)));
+        auto& u = discos[d];
+        if (u) return u;
+        SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, d, d, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int y = 0; y < d; ++y)
+            for (int x = 0; x < d; ++x) {
+                const float dx = x + 0.5f - d / 2.f, dy = y + 0.5f - d / 2.f;
+                const float a = std::clamp(d / 2.f - std::sqrt(dx * dx + dy * dy), 0.f, 1.f);
+                static_cast<Uint32*>(img->pixels)[y * d + x] = (Uint32(a * 255) << 24) | 0xFFFFFF;
+            }
+        u = SDL_CreateTextureFromSurface(r, img);
+        SDL_FreeSurface(img);
+        return u;
     }
     void Pizza(const bench::Elemento& e) {
         std::vector<SDL_Vertex> v{{{e.cx, e.cy}, Sdl(e.cor), {}}};
@@ -178,7 +190,7 @@ struct Piso {
         for (const auto& e : q.elementos) {
             switch (e.tipo) {
                 case 'S':
-                    Copia(Sprite(e), e, e.w, e.h);
+                    Copia(Sprite(e), e);
                     break;
                 case 'R': {
                     const SDL_Color c = Sdl(e.cor);
@@ -192,18 +204,14 @@ struct Piso {
                     Pizza(e);
                     break;
                 case 'D':
-                    Copia(disco, e, e.w, e.w);
+                    Copia(Disco(e.w), e);
                     break;
                 case 'L':
                     Fita(e);
                     break;
-                case 'T': {
-                    SDL_Texture* t = Texto(e);
-                    int w = 0, h = 0;
-                    if (t) SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-                    Copia(t, e, float(w), float(h));
+                case 'T':
+                    Copia(Texto(e), e);
                     break;
-                }
             }
         }
         SDL_RenderFlush(r);
