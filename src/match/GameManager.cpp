@@ -96,6 +96,7 @@ void GameManager::FixedUpdate() {
         tempoRecriacao -= dt;
     } else if (startGame) {
         pegouOrganico = false;
+        ++ondaAtual;
         SetMecanica(Mecanica::LANCAMENTO);
         carga = lixosPorDisparo;
         tempoRecriacao = platform::Random::Range(0.f, tempoRecriacaoMax);
@@ -135,8 +136,12 @@ void GameManager::NovaCarga(int quantidade) {
 }
 
 platform::Routine GameManager::WaitDispara(float waitTime) {
+    // A launch belongs to the wave that asked for it (this first step runs inside NovaCarga).
+    // After an explosion the next wave may start before it comes due; launching it then
+    // would take a launch from the new wave's count, which could never reach zero again.
+    const int32_t onda = ondaAtual;
     co_await platform::Wait(waitTime);
-    if (startGame && !pegouOrganico) Dispara();
+    if (startGame && !pegouOrganico && onda == ondaAtual) Dispara();
 }
 
 void GameManager::Dispara() {

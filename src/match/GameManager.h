@@ -103,6 +103,8 @@ class GameManager : public platform::Component {
     bool auxDedoCongelante = false;
     int32_t pontos = 0;
     int32_t carga = 0;
+    /// Counts the waves started, so a launch left over from an earlier wave is dropped.
+    int32_t ondaAtual = 0;
     int32_t moedasPorMissao = 0;
     Mecanica mecanica = Mecanica::LANCAMENTO;
 

@@ -114,6 +114,35 @@ TEST_F(Driver, ExplosaoOrganicaDestroiAOndaECancelaOsLancamentosPendentes) {
     EXPECT_TRUE(gm->IsMecanicaLancamento());
 }
 
+// The next wave may start while launches of an exploded wave still wait: those belong to the
+// old wave and must not fly in the new one, or its count of launches left goes wrong and the
+// wave never reaches the collecting phase (the match froze with items hanging in the air).
+TEST_F(Driver, LancamentosPendentesDeUmaOndaExplodidaNaoEntramNaSeguinte) {
+    ajusta = [](GameManager& g) {
+        g.probabilidadeOrganicoN1 = 100;
+        g.lixosPorDisparoN1 = 3;
+        g.maxIntervaloEntreItens = 1;
+        g.tempoRecriacaoMax = 0;
+    };
+    MontaEComeca();
+    ASSERT_TRUE(EsperaItens(1));
+    Coloca(Itens().front(), {0, 0});
+    ASSERT_GT(gm->GetCarga(), 0) << "launches of the first wave must still be pending";
+    gm->probabilidadeOrganico = 0;  // the next wave can be collected
+    Aperta({0, 0});
+    Solta({0, 0});
+    ASSERT_TRUE(Itens().empty());
+    Segundos(1.2f);  // the new wave began; every launch of both waves came due
+    EXPECT_EQ(gm->GetCarga(), 0);
+    ASSERT_EQ(Itens().size(), 3u) << "only the new wave's own launches fly";
+    Congela(Itens());
+    for (auto* l : Itens()) {
+        Aperta(Onde(l));
+        Solta(Onde(l));
+    }
+    EXPECT_TRUE(gm->IsMecanicaColeta());
+}
+
 TEST_F(Driver, OPoderCongelanteParaORelogioDaPartidaEnquantoOToqueDura) {
     poderes = {ItemTipo::CONGELANTE};
     ajusta = [](GameManager& g) { g.lixosPorDisparoN1 = 1; };
