@@ -21,6 +21,19 @@ std::string ExecutableDirectory() {
     return std::filesystem::path(std::string(buf, static_cast<size_t>(n))).parent_path().string();
 }
 
+// Asked for at every sprite drawn: the executable's folder is looked up once, not with two
+// system calls each time.
+const std::string& BesideExecutable() {
+    static const std::string dir = [] {
+        const std::string exe = ExecutableDirectory();
+        std::error_code ec;
+        if (!exe.empty() && std::filesystem::is_directory(exe + "/assets", ec))
+            return exe + "/assets";
+        return std::string("assets");
+    }();
+    return dir;
+}
+
 }  // namespace
 
 void SetAssetDirectory(std::string directory) {
@@ -30,10 +43,7 @@ void SetAssetDirectory(std::string directory) {
 std::string AssetDirectory() {
     if (!Override().empty()) return Override();
     if (const char* env = std::getenv("LNL_ASSETS"); env && *env) return env;
-    const std::string exe = ExecutableDirectory();
-    std::error_code ec;
-    if (!exe.empty() && std::filesystem::is_directory(exe + "/assets", ec)) return exe + "/assets";
-    return "assets";
+    return BesideExecutable();
 }
 
 std::string AssetPath(std::string_view relative) {
