@@ -28,8 +28,7 @@ struct Projecao {
 };
 
 // The area a finger must touch, as the pointer sees it (the touch shape, not the picture).
-bool Caixa(const platform::SceneObject& obj, const Projecao& p, Vec2& centro, Vec2& meia) {
-    const auto* forma = obj.Get<platform::BoxShape>();
+bool Caixa(const platform::BoxShape* forma, const Projecao& p, Vec2& centro, Vec2& meia) {
     if (!forma) return false;
     const platform::OrientedBox caixa = forma->WorldBox();
     centro = p.Janela(caixa.centre);
@@ -43,7 +42,9 @@ void LeCestos(const GameManager& gm, const Projecao& p, Visao& v) {
         {gm.cestoEsquerdo.Get(), gm.tipoEsquerdo}, {gm.cestoDireito.Get(), gm.tipoDireito}};
     for (auto [obj, tipo] : lados) {
         CestoVisto c;
-        if (!obj || !obj->ActiveInHierarchy() || !Caixa(*obj, p, c.posicao, c.meiaCaixa)) continue;
+        if (!obj || !obj->ActiveInHierarchy() ||
+            !Caixa(obj->Get<platform::BoxShape>(), p, c.posicao, c.meiaCaixa))
+            continue;
         c.tipo = tipo;
         v.cestos.push_back(c);
     }
@@ -55,16 +56,21 @@ void LeTutorial(Tutorial* tutorial, const Projecao& p, Visao& v) {
     const auto* dica = tutorial->dicaContinuar.Get();
     v.tutorial.aceitaToque = dica ? dica->ActiveInHierarchy() : !tutorial->isBloqueada;
     Vec2 meia;
-    if (!Caixa(tutorial->Obj(), p, v.tutorial.ponto, meia)) v.tutorial.ponto = v.tela * 0.5f;
+    if (!Caixa(tutorial->Obj().Get<platform::BoxShape>(), p, v.tutorial.ponto, meia))
+        v.tutorial.ponto = v.tela * 0.5f;
 }
 
 }  // namespace
 
-uint64_t LeitorDeTela::IdDe(Lixo& lixo) {
-    for (auto& [ref, id] : conhecidos_)
-        if (ref.Get() == &lixo) return id;
-    conhecidos_.emplace_back(platform::Ref<Lixo>(lixo), proximoId_);
-    return proximoId_++;
+// Looking components up costs more than the rest of a frame's reading: do it once per item.
+const LeitorDeTela::Conhecido* LeitorDeTela::Conhece(platform::SceneObject& obj) {
+    for (const Conhecido& c : conhecidos_)
+        if (c.obj == &obj) return &c;
+    Lixo* lixo = obj.Get<Lixo>();
+    if (!lixo) return nullptr;
+    conhecidos_.push_back(
+        {lixo, &obj, proximoId_++, obj.Get<platform::BoxShape>(), obj.Get<platform::Body>()});
+    return &conhecidos_.back();
 }
 
 // Scanning the scene is what costs: look things up once per scene, then follow references.
@@ -79,7 +85,8 @@ Visao LeitorDeTela::Le(platform::Engine& engine) {
     v.agora = platform::Time::RealtimeSinceStartup();
     v.tela = engine.ScreenSize();
     // Forget the items that are gone, so the list stays as short as the screen's.
-    std::erase_if(conhecidos_, [](const auto& par) { return !par.first; });
+    // (Before any address is compared: a new object may take a gone one's place.)
+    std::erase_if(conhecidos_, [](const Conhecido& c) { return !c.lixo; });
 
     if (!camera_) camera_ = platform::Camera::Main();
     const platform::Camera* camera = camera_.Get();
@@ -99,14 +106,15 @@ Visao LeitorDeTela::Le(platform::Engine& engine) {
 
     // The driver throws every item as its own child.
     for (platform::SceneObject* filho : gm->Obj().Children()) {
-        Lixo* lixo = filho->ActiveInHierarchy() ? filho->Get<Lixo>() : nullptr;
-        if (!lixo) continue;
+        if (!filho->ActiveInHierarchy()) continue;
+        const Conhecido* c = Conhece(*filho);
+        const Lixo* lixo = c ? c->lixo.Get() : nullptr;
         ItemVisto item;
-        if (!Caixa(lixo->Obj(), p, item.posicao, item.meiaCaixa)) continue;
-        item.id = IdDe(*lixo);
+        if (!lixo || !Caixa(c->forma.Get(), p, item.posicao, item.meiaCaixa)) continue;
+        item.id = c->id;
         item.tipo = lixo->GetTipo();
         item.travado = lixo->lixoTravado;
-        const auto* corpo = lixo->Obj().Get<platform::Body>();
+        const auto* corpo = c->corpo.Get();
         item.voando = !corpo || !corpo->IsKinematic();
         item.tempoRestante = lixo->lifeTime;
         v.itens.push_back(item);

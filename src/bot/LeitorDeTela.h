@@ -13,8 +13,11 @@
 #include "platform/core/Ref.h"
 
 namespace platform {
+class Body;
+class BoxShape;
 class Camera;
 class Engine;
+class SceneObject;
 }  // namespace platform
 class GameManager;
 class Lixo;
@@ -25,10 +28,19 @@ class LeitorDeTela {
     Visao Le(platform::Engine& engine);
 
   private:
-    uint64_t IdDe(Lixo& lixo);
+    /// What the reader keeps of an item it has seen: its id and the parts it reads each frame.
+    struct Conhecido {
+        platform::Ref<Lixo> lixo;
+        const platform::SceneObject* obj = nullptr;  // compared only while `lixo` lives
+        uint64_t id = 0;
+        platform::Ref<platform::BoxShape> forma;
+        platform::Ref<platform::Body> corpo;
+    };
+    /// The record of the item object `obj`, made on first sight; nullptr when it is no item.
+    const Conhecido* Conhece(platform::SceneObject& obj);
     void Procura(platform::Engine& engine);
 
-    std::vector<std::pair<platform::Ref<Lixo>, uint64_t>> conhecidos_;
+    std::vector<Conhecido> conhecidos_;
     uint64_t proximoId_ = 1;
     platform::Vec2 cameraAntes_;
     platform::Ref<GameManager> gm_;
