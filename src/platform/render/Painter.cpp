@@ -246,7 +246,7 @@ void Painter::FillRoundedQuad(const Quad& q, float radius, Color color) {
     radius = std::min({radius, q.size.x / 2, q.size.y / 2});
     if (radius < 0.5f) return FillQuad(q, color);
     if (color.a <= 0) return;
-    if (q.angleCw != 0) {  // rare: a turned panel gets a polygon (hard edges) instead of slices
+    if (Turned(q.angleCw)) {  // rare: a turned panel gets a polygon (hard edges) instead of slices
         std::vector<Vertex> pts{{q.centre, color, {}}};
         const Vec2 half = q.size / 2 - Vec2{radius, radius};
         const Vec2 centres[4] = {
