@@ -16,24 +16,26 @@ namespace platform {
 
 struct Display::Impl {
     SDL_Window* window = nullptr;
-    SDL_Surface* surface = nullptr;  // headless target
+    SDL_Surface* surface = nullptr;  // the frame, when it is ours
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<TextureCache> textures;
     std::unique_ptr<TextCache> texts;
     std::unique_ptr<PixelCache> pixels;  // software renderer only
     std::function<void(bool)> pauseListener;
     Engine* engine = nullptr;
+    std::string fontDirectory;
     bool software = false;
+    // The frame is our own surface (headless, and the software renderer in a window, which
+    // copies it to the window when presenting): the painter may write to it directly.
+    bool ownFrame = false;
+    bool presentReported = false;
+    int failedWidth = 0, failedHeight = 0;
     bool videoStarted = false;
     bool focused = true, minimized = false, background = false, paused = false;
     Painter::Stats stats;
 
     ~Impl() {
-        pixels.reset();
-        texts.reset();
-        textures.reset();
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
+        DropFrame();
         if (window) SDL_DestroyWindow(window);
         if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
@@ -43,21 +45,82 @@ struct Display::Impl {
         if (renderer) SDL_GetRendererOutputSize(renderer, &w, &h);
         return {float(w), float(h)};
     }
+
+    // The caches hold textures of one renderer: they are made with it and go with it.
+    void MakeCaches() {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        textures = std::make_unique<TextureCache>(renderer);
+        texts = std::make_unique<TextCache>(renderer, fontDirectory);
+        pixels = software ? std::make_unique<PixelCache>(renderer) : nullptr;
+    }
+    void DropFrame() {
+        pixels.reset();
+        texts.reset();
+        textures.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        renderer = nullptr;
+        surface = nullptr;
+    }
+    void MakeFrame(int width, int height);
+    void FitWindow();
+    void PresentFrame();
 };
+
+// The software renderer draws on a surface of ours (a software renderer is bound to one surface
+// for good, so a new size needs a new renderer and new caches). Throws when either cannot be
+// made; the frame in use, if any, is then kept.
+void Display::Impl::MakeFrame(int width, int height) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s)
+        throw std::runtime_error(std::string("cannot make a ") + std::to_string(width) + "x" +
+                                 std::to_string(height) + " off-screen surface (" + SDL_GetError() +
+                                 "): try a smaller --size");
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    if (!r) {
+        const std::string why = SDL_GetError();
+        SDL_FreeSurface(s);
+        throw std::runtime_error("the software renderer did not start: " + why);
+    }
+    DropFrame();
+    surface = s;
+    renderer = r;
+    software = ownFrame = true;
+    MakeCaches();
+}
+
+void Display::Impl::FitWindow() {
+    if (!window || !ownFrame) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(window, &w, &h);
+    if (w <= 0 || h <= 0 || !surface || (w == surface->w && h == surface->h)) return;
+    if (w == failedWidth && h == failedHeight) return;  // reported once; kept at the old size
+    try {
+        MakeFrame(w, h);
+    } catch (const std::runtime_error& e) {
+        failedWidth = w;
+        failedHeight = h;
+        Log::Error(std::string("the window's new size is not drawn: ") + e.what());
+    }
+}
+
+void Display::Impl::PresentFrame() {
+    SDL_RenderFlush(renderer);
+    SDL_Surface* screen = SDL_GetWindowSurface(window);
+    const bool ok = screen && SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE) == 0 &&
+                    SDL_BlitSurface(surface, nullptr, screen, nullptr) == 0 &&
+                    SDL_UpdateWindowSurface(window) == 0;
+    if (!ok && !presentReported) {
+        presentReported = true;
+        Log::Warning(std::string("the frame could not be shown in the window (") + SDL_GetError() +
+                     "): try without --renderer software");
+    }
+}
 
 namespace {
 
 void OpenHeadless(Display::Impl& d, const DisplayOptions& o) {
-    d.surface = SDL_CreateRGBSurfaceWithFormat(0, o.width, o.height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!d.surface)
-        throw std::runtime_error(std::string("cannot make a ") + std::to_string(o.width) + "x" +
-                                 std::to_string(o.height) + " off-screen surface (" +
-                                 SDL_GetError() + "): try a smaller --size");
-    d.renderer = SDL_CreateSoftwareRenderer(d.surface);
-    if (!d.renderer)
-        throw std::runtime_error(std::string("the software renderer did not start: ") +
-                                 SDL_GetError());
-    d.software = true;
+    d.MakeFrame(o.width, o.height);
 }
 
 void OpenWindow(Display::Impl& d, const DisplayOptions& o) {
@@ -77,13 +140,15 @@ void OpenWindow(Display::Impl& d, const DisplayOptions& o) {
             Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() +
                          "); drawing with the software renderer");
     }
-    if (!d.renderer) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!d.renderer)
-        throw std::runtime_error(std::string("no renderer for the window (") + SDL_GetError() +
-                                 "): run with --headless");
+    if (!d.renderer) {
+        int w = 0, h = 0;
+        SDL_GetWindowSizeInPixels(d.window, &w, &h);
+        return d.MakeFrame(w > 0 ? w : o.width, h > 0 ? h : o.height);
+    }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(d.renderer, &info);
-    d.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    d.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;  // SDL's, on the window itself
+    d.MakeCaches();
 }
 
 }  // namespace
@@ -92,16 +157,12 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& o) {
     if (o.width <= 0 || o.height <= 0)
         throw std::runtime_error("the screen size must be positive, e.g. --size 1280x800");
     auto impl = std::make_unique<Impl>();
+    impl->fontDirectory =
+        o.fontDirectory.empty() ? TextCache::kDefaultFontDirectory : o.fontDirectory;
     if (o.headless)
         OpenHeadless(*impl, o);
     else
         OpenWindow(*impl, o);
-    SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
-    impl->textures = std::make_unique<TextureCache>(impl->renderer);
-    if (impl->software) impl->pixels = std::make_unique<PixelCache>(impl->renderer);
-    impl->texts = std::make_unique<TextCache>(impl->renderer, o.fontDirectory.empty()
-                                                                  ? TextCache::kDefaultFontDirectory
-                                                                  : o.fontDirectory);
     return std::unique_ptr<Display>(new Display(std::move(impl)));
 }
 
@@ -145,10 +206,12 @@ std::string Display::RendererName() const {
 }
 
 void Display::Draw() {
+    impl_->FitWindow();
     const Vec2 size = Size();
     if (Engine::HasCurrent() && Engine::Current().ScreenSize() != size)
         Engine::Current().SetScreenSize(size);
-    Painter painter(impl_->renderer, *impl_->textures, *impl_->texts, size, impl_->pixels.get());
+    Painter painter(impl_->renderer, *impl_->textures, *impl_->texts, size,
+                    {impl_->pixels.get(), impl_->ownFrame ? impl_->surface : nullptr});
     DrawScene(painter);
     impl_->stats = painter.FrameStats();
     impl_->textures->EndFrame();
@@ -157,7 +220,11 @@ void Display::Draw() {
 }
 
 void Display::Present() {
-    if (impl_->window) SDL_RenderPresent(impl_->renderer);
+    if (!impl_->window) return;
+    if (impl_->ownFrame)
+        impl_->PresentFrame();
+    else
+        SDL_RenderPresent(impl_->renderer);
 }
 
 Painter::Stats Display::LastFrameStats() const {
@@ -252,6 +319,7 @@ bool Display::HandleEvent(const SDL_Event& e) {
                     impl_->minimized = false;
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    impl_->FitWindow();
                     if (impl_->engine && Engine::HasCurrent()) impl_->engine->SetScreenSize(Size());
                     break;
                 default:

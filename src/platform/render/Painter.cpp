@@ -88,8 +88,15 @@ struct Painter::TextureRef {
 };
 
 Painter::Painter(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts, Vec2 size,
-                 PixelCache* pixels)
-    : renderer_(renderer), textures_(textures), texts_(texts), size_(size), pixels_(pixels) {}
+                 SoftwareFrame software)
+    : renderer_(renderer),
+      textures_(textures),
+      texts_(texts),
+      size_(size),
+      pixels_(software.copies),
+      frame_(software.pixels && software.pixels->format->format == SDL_PIXELFORMAT_ARGB8888
+                 ? software.pixels
+                 : nullptr) {}
 
 void Painter::Clear(Color c) {
     const SDL_Color s = ToSdl(c);
@@ -206,12 +213,21 @@ void Painter::FillPixels(float x0, float y0, float x1, float y1, Color color) {
     if (ix1 <= ix0 || iy1 <= iy0) return;
     const SDL_Rect r{ix0, iy0, ix1 - ix0, iy1 - iy0};
     SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
-    // Opaque: nothing to blend. Translucent on the software renderer: a flat block without
-    // alpha, faded by the texture's alpha and copied 1:1, blends faster than SDL's blended fill.
+    // Opaque: nothing to blend. Translucent on the software renderer: blended straight into the
+    // frame, or else a flat block without alpha, faded by the texture's alpha and copied 1:1:
+    // both are several times faster than SDL's blended fill.
     if (s.a == 255 || !pixels_) {
         SDL_SetRenderDrawBlendMode(renderer_,
                                    s.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderFillRect(renderer_, &r);
+        return;
+    }
+    if (frame_) {
+        // What SDL has queued lands first; what it is given after lands on top.
+        SDL_RenderFlush(renderer_);
+        auto* base = static_cast<uint32_t*>(frame_->pixels);
+        const int pitch = frame_->pitch / 4;
+        BlendFlat({base + r.y * pitch + r.x, r.w, r.h, pitch}, Argb(s));
         return;
     }
     const SDL_Color opaque{s.r, s.g, s.b, 255};

@@ -5,7 +5,8 @@
 /// (circles and rounded corners come from rasterised discs).
 /// On the software renderer, given a PixelCache, every sprite, text and flat fill ends as a 1:1
 /// copy or an opaque fill: what SDL would scale, turn, mirror or tint on the CPU at each draw
-/// (allocating as it goes) is prepared by our own loops and reused while it does not change.
+/// (allocating as it goes) is prepared by our own loops and reused while it does not change;
+/// given the frame's pixels, translucent fills are blended straight into them.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/render/TextStyle.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace platform {
 
@@ -59,10 +61,17 @@ struct FillSource {
     bool disc = false;
 };
 
+/// What the painter may use on the software renderer: a cache of prepared copies, and the
+/// frame's own pixels (32-bit ARGB) when it may write to them directly.
+struct SoftwareFrame {
+    PixelCache* copies = nullptr;
+    SDL_Surface* pixels = nullptr;
+};
+
 class Painter {
   public:
     Painter(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts, Vec2 size,
-            PixelCache* pixels = nullptr);
+            SoftwareFrame software = {});
 
     Vec2 Size() const { return size_; }
 
@@ -104,6 +113,7 @@ class Painter {
     TextCache& texts_;
     Vec2 size_;
     PixelCache* pixels_;  // software renderer only
+    SDL_Surface* frame_;  // the frame's pixels, when they may be written directly
     Stats stats_;
 };
 

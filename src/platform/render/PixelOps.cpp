@@ -151,6 +151,39 @@ void FillBlock(const PixelBlock& out, uint32_t argb) {
     }
 }
 
+void BlendFlat(const PixelBlock& frame, uint32_t argb) {
+    // Four pixels at a time in 16-bit lanes (plain vectors: the compiler picks the instructions,
+    // SSE2 or NEON): each channel becomes (channel * (256 - a) + colour * a + 128) / 256.
+    typedef uint16_t Lanes __attribute__((vector_size(32)));
+    typedef uint8_t Bytes __attribute__((vector_size(16)));
+    const uint32_t a = (argb >> 24) + (argb >> 31);
+    Lanes keep, add;
+    for (int k = 0; k < 16; ++k) {
+        keep[k] = uint16_t(256 - a);
+        const uint32_t c = k % 4 == 3 ? 255 : (argb >> (8 * (k % 4))) & 255;  // covered: opaque
+        add[k] = uint16_t(c * a + 128);
+    }
+    for (int y = 0; y < frame.height; ++y) {
+        uint32_t* row = frame.pixels + int64_t(y) * frame.pitch;
+        int x = 0;
+        for (; x + 4 <= frame.width; x += 4) {
+            Bytes b;
+            std::memcpy(&b, row + x, sizeof b);
+            const Lanes mixed = (__builtin_convertvector(b, Lanes) * keep + add) >> 8;
+            b = __builtin_convertvector(mixed, Bytes);
+            std::memcpy(row + x, &b, sizeof b);
+        }
+        for (; x < frame.width; ++x) {
+            uint32_t out = 0;
+            for (int k = 0; k < 4; ++k) {
+                const uint32_t d = (row[x] >> (8 * k)) & 255;
+                out |= ((d * (256 - a) + add[k]) >> 8) << (8 * k);
+            }
+            row[x] = out;
+        }
+    }
+}
+
 InkBox FindInk(const PixelView& image) {
     int x0 = image.width, y0 = image.height, x1 = -1, y1 = -1;
     bool opaque = true;

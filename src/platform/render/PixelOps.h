@@ -1,7 +1,8 @@
 #pragma once
 /// Pixel loops on 32-bit ARGB buffers (straight, not premultiplied, alpha), for the drawing the
 /// software renderer does slowly: turned, scaled and mirrored copies (bilinear), tinted copies
-/// and flat fills. They write whole blocks that are then blended 1:1 onto the frame.
+/// and flat fills. They write whole blocks that are then blended 1:1 onto the frame, or blend a
+/// flat colour straight into it.
 ///  - Resample: each output pixel's centre is mapped to the source by `TexelMap`; texels outside
 ///    the source are transparent, so edges fade over one texel instead of stair-stepping.
 ///  - Tints multiply each channel by 0..256 (256 keeps it).
@@ -44,6 +45,8 @@ int64_t ToFixed(double texels);
 void Resample(const PixelView& source, const PixelBlock& out, const TexelMap& map, PixelTint tint);
 void TintCopy(const PixelView& source, const PixelBlock& out, PixelTint tint);
 void FillBlock(const PixelBlock& out, uint32_t argb);
+/// Blends the colour `argb` (its alpha: how much it covers) over every pixel of `frame`.
+void BlendFlat(const PixelBlock& frame, uint32_t argb);
 
 /// The smallest rectangle holding every pixel with some alpha, grown by one transparent pixel
 /// on each side (inside the image) so that bilinear sampling fades out at the cut. Width 0 when

@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <fstream>
 
 #include "RenderFixture.h"
@@ -91,5 +93,37 @@ TEST_F(RenderTest, SoftwareRendererInAWindowDrawsTheSamePixelsAsHeadless) {
         different += a.r != b.r || a.g != b.g || a.b != b.b;
     }
     EXPECT_EQ(different, 0);
+    window.reset();
+}
+
+TEST_F(RenderTest, ASoftwareWindowThatChangesSizeDrawsAtItsNewSize) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_VIDEO_EGL_DRIVER", "sem-egl", 1);
+    DisplayOptions o;
+    o.softwareRenderer = true;
+    std::unique_ptr<Display> window;
+    try {
+        window = Display::Create(o);
+    } catch (const std::runtime_error& e) {
+        GTEST_SKIP() << "no window possible here: " << e.what();
+    }
+    display.reset();
+    window->Attach(engine);
+    auto& s = engine.Create("s").Add<SpriteDisplay>();
+    s.sprite = Sprite::WithWidth(Svg("vermelho.svg"), 1);
+    engine.Frame(0.02);
+    window->SetFullscreen(true);  // the desktop's size, whatever it is
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) window->HandleEvent(e);
+    engine.Frame(0.02);
+    const Vec2 size = window->Size();
+    if (size == Vec2{1280, 800}) GTEST_SKIP() << "the desktop is as large as the window";
+    EXPECT_EQ(engine.ScreenSize(), size);
+    const FrameImage f = window->Capture();
+    ASSERT_EQ(f.width, int(size.x));
+    ASSERT_EQ(f.height, int(size.y));
+    EXPECT_TRUE(f.Near(f.width / 2, f.height / 2, kRed)) << "drawn in the middle of the new frame";
+    EXPECT_TRUE(f.Near(2, 2, kBackground));
+    window->Present();
     window.reset();
 }

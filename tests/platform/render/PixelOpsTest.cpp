@@ -110,3 +110,17 @@ TEST(PixelOps, InkIsTheBoxOfEveryVisiblePixelWithOneClearPixelAround) {
     }
     EXPECT_EQ(FindInk(Image(4, 4).View()).width, 0) << "nothing visible";
 }
+
+TEST(PixelOps, AFlatColourBlendsByItsAlphaOverEveryPixelOfTheBlock) {
+    Image frame(7, 3, 0xff204060u);  // 7 wide: four at a time, and the three left over
+    BlendFlat(frame.Block(), 0x80ffffffu);
+    for (uint32_t p : frame.pixels) {
+        EXPECT_EQ(Alpha(p), 255u);
+        EXPECT_NEAR(int((p >> 16) & 255), (0x20 + 255) / 2, 1);
+        EXPECT_NEAR(int(p & 255), (0x60 + 255) / 2, 1);
+    }
+    BlendFlat(frame.Block(), 0xff000000u);
+    EXPECT_EQ(frame.At(6, 2), 0xff000000u) << "opaque covers";
+    BlendFlat(frame.Block(), 0x00ffffffu);
+    EXPECT_EQ(frame.At(0, 0), 0xff000000u) << "clear leaves it";
+}
