@@ -1,9 +1,11 @@
 #include "bot/JogadorRobo.h"
 
 #include "bot/IniciaBot.h"
+#include "match/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
 
 void JogadorRobo::Configura(Habilidade habilidade, uint64_t semente) {
@@ -11,7 +13,18 @@ void JogadorRobo::Configura(Habilidade habilidade, uint64_t semente) {
     leitor_ = std::make_shared<LeitorDeTela>();
 }
 
+void JogadorRobo::AcompanhaPartida() {
+    // The results count up in three steps of 1.5 s after the end; give them a little more.
+    constexpr double SEGUNDOS_DE_RESULTADO = 5;
+    const auto* gm = platform::Engine::Current().FindObjectOfType<GameManager>();
+    if (!gm) return;
+    viuComecar_ = viuComecar_ || gm->startGame;
+    if (viuComecar_ && !gm->startGame && fimEm_ < 0) fimEm_ = platform::Time::Now();
+    if (fimEm_ >= 0 && platform::Time::Now() - fimEm_ > SEGUNDOS_DE_RESULTADO) terminada_ = true;
+}
+
 void JogadorRobo::Update() {
+    AcompanhaPartida();
     if (!jogador_) return;
     auto& engine = platform::Engine::Current();
     auto* input = platform::InputSystem::For(engine);

@@ -13,10 +13,17 @@ class JogadorRobo : public platform::Component {
   public:
     void Configura(Habilidade habilidade, uint64_t semente);
     const Jogador* GetJogador() const { return jogador_.get(); }
+    /// A match was played to its end and its results have had time to count up.
+    bool PartidaTerminada() const { return terminada_; }
 
     void Update() override;
 
   private:
+    void AcompanhaPartida();
+
+    bool viuComecar_ = false;
+    double fimEm_ = -1;
+    bool terminada_ = false;
     std::shared_ptr<Jogador> jogador_;
     std::shared_ptr<LeitorDeTela> leitor_;
 };

@@ -153,12 +153,13 @@ int RunApp(const Options& o, const GameHooks& hooks) {
     }
     if (o.place && hooks.choosePlace) hooks.choosePlace(*o.place);
     engine.LoadSceneNow(scene);
+    std::function<bool()> botDone;
     if (o.bot) {
         if (!hooks.startBot) {
             Log::Error("--bot: this build has no built-in player");
             return 2;
         }
-        hooks.startBot(engine, runtime.Input(), *o.bot);
+        botDone = hooks.startBot(engine, runtime.Input(), *o.bot);
     }
 
     std::vector<bool> captured(o.captures.size(), false);
@@ -182,9 +183,11 @@ int RunApp(const Options& o, const GameHooks& hooks) {
         }
         if (!display.IsHeadless()) display.Present();
         if (engine.QuitRequested()) break;
-        // Headless runs without --frames end once the script and the captures are done.
+        // Headless runs without --frames end once the script, the captures and the built-in
+        // player's match are done.
         if (display.IsHeadless() && !o.frames && (!script || script->Finished()) &&
-            std::all_of(captured.begin(), captured.end(), [](bool b) { return b; }))
+            std::all_of(captured.begin(), captured.end(), [](bool b) { return b; }) &&
+            (!botDone || botDone()))
             break;
         clock.Pace();
     }

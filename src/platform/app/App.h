@@ -20,7 +20,9 @@ struct GameHooks {
     /// Applies --place before the match scene loads.
     std::function<void(int place)> choosePlace;
     /// Installs the built-in player of --bot (skill name, "" for the default); may be empty.
-    std::function<void(Engine&, InputSystem&, const std::string& skill)> startBot;
+    /// Returns a test telling when the player has played its match to the end: a headless run
+    /// without --frames stops then.
+    std::function<std::function<bool()>(Engine&, InputSystem&, const std::string& skill)> startBot;
 };
 
 /// Runs the game until it quits or --frames is reached; returns the process exit code.

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "bot/IniciaBot.h"
+#include "bot/JogadorRobo.h"
 #include "platform/app/App.h"
 #include "platform/app/Options.h"
+#include "platform/core/Ref.h"
 #include "scenes/Cenas.h"
 
 #ifndef LNL_VERSION
@@ -32,7 +34,11 @@ int main(int argc, char** argv) {
     hooks.registerScenes = RegistraCenas;
     hooks.openingScene = CenaInicial();
     hooks.choosePlace = EscolheLugar;
-    hooks.startBot = IniciaBot;
+    hooks.startBot = [](platform::Engine& engine, platform::InputSystem& input,
+                        const std::string& skill) -> std::function<bool()> {
+        platform::Ref<JogadorRobo> robo(&IniciaBot(engine, input, skill));
+        return [robo] { return !robo || robo->PartidaTerminada(); };
+    };
     try {
         return platform::RunApp(parsed.options, hooks);
     } catch (const std::exception& e) {
