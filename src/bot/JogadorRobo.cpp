@@ -16,7 +16,10 @@ void JogadorRobo::Configura(Habilidade habilidade, uint64_t semente) {
 void JogadorRobo::AcompanhaPartida() {
     // The results count up in three steps of 1.5 s after the end; give them a little more.
     constexpr double SEGUNDOS_DE_RESULTADO = 5;
-    const auto* gm = platform::Engine::Current().FindObjectOfType<GameManager>();
+    // Looked up again only when the match scene changes: a scan of the scene every frame
+    // would cost more than the whole player.
+    if (!driver_) driver_ = platform::Engine::Current().FindObjectOfType<GameManager>();
+    const GameManager* gm = driver_.Get();
     if (!gm) return;
     viuComecar_ = viuComecar_ || gm->startGame;
     if (viuComecar_ && !gm->startGame && fimEm_ < 0) fimEm_ = platform::Time::Now();

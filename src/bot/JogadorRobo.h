@@ -8,6 +8,9 @@
 #include "bot/Jogador.h"
 #include "bot/LeitorDeTela.h"
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class GameManager;
 
 class JogadorRobo : public platform::Component {
   public:
@@ -21,6 +24,7 @@ class JogadorRobo : public platform::Component {
   private:
     void AcompanhaPartida();
 
+    platform::Ref<GameManager> driver_;
     bool viuComecar_ = false;
     double fimEm_ = -1;
     bool terminada_ = false;
