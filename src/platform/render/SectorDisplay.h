@@ -4,21 +4,20 @@
 /// 0 half the disc, 3.14 the whole disc (linearly in between, clamped outside).
 #include <string_view>
 
-#include "platform/anim/AnimatableTarget.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/TintedTarget.h"
 
 namespace platform {
 
-class SectorDisplay : public Drawable, public AnimatableTarget {
+class SectorDisplay : public Drawable, public TintedTarget {
   public:
     static constexpr float kEmptyAngle = -3.14f;
     static constexpr float kFullAngle = 3.14f;
 
     float angle = kFullAngle;
-    float radius = 0.5f;  // world units, used when there is no sprite
-    Sprite sprite;        // optional round art to cut; a plain disc when empty
-    Color color = Color::White();
+    float radius = 0.5f;                     // world units, used when there is no sprite
+    Sprite sprite;                           // optional round art to cut; a plain disc when empty
     Color backgroundColor = Color::Clear();  // the uncovered part of the disc
     float startDegrees = 0;                  // clockwise from 12 o'clock
     bool clockwise = true;
@@ -28,11 +27,6 @@ class SectorDisplay : public Drawable, public AnimatableTarget {
     float GetFloat(std::string_view property) const;
     void SetColor(Color c) { color = c; }
     // Animation: colour, sprite file and "_Angle".
-    Color AnimatedColor() const override { return color; }
-    bool SetAnimatedColor(Color c) override {
-        color = c;
-        return true;
-    }
     bool SetAnimatedSprite(const std::string& file) override {
         sprite.file = file;
         return true;

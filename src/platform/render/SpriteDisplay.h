@@ -2,16 +2,15 @@
 /// Draws a sprite at its object's position, turned and scaled with the object. The colour tints
 /// the art (multiplies it; alpha fades it). Flips mirror it about its pivot, as a negative scale
 /// does. Every field is a plain public value: set it at any time.
-#include "platform/anim/AnimatableTarget.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/TintedTarget.h"
 
 namespace platform {
 
-class SpriteDisplay : public Drawable, public AnimatableTarget {
+class SpriteDisplay : public Drawable, public TintedTarget {
   public:
     Sprite sprite;
-    Color color = Color::White();
     bool flipX = false;
     bool flipY = false;
 
@@ -19,11 +18,6 @@ class SpriteDisplay : public Drawable, public AnimatableTarget {
     void SetColor(Color c) { color = c; }
 
     // Animation: colour and sprite file.
-    Color AnimatedColor() const override { return color; }
-    bool SetAnimatedColor(Color c) override {
-        color = c;
-        return true;
-    }
     bool SetAnimatedSprite(const std::string& file) override {
         sprite.file = file;
         return true;

@@ -1,26 +1,20 @@
 #pragma once
 /// The base of what a canvas draws (UI images and texts). A graphic that is a raycast target
 /// can be hit by the pointer: its object is what the UI hit test reports.
-#include "platform/anim/AnimatableTarget.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/render/TintedTarget.h"
 
 namespace platform {
 
 class Painter;
 struct UiPlacement;
 
-class UiGraphic : public Component, public AnimatableTarget {
+class UiGraphic : public Component, public TintedTarget {
   public:
-    Color color = Color::White();
     bool raycastTarget = true;
 
     void SetColor(Color c) { color = c; }
-    Color AnimatedColor() const override { return color; }
-    bool SetAnimatedColor(Color c) override {
-        color = c;
-        return true;
-    }
     virtual void DrawUi(Painter& painter, const UiPlacement& placement) = 0;
 };
 

@@ -5,17 +5,16 @@
 /// The same markup as UI texts applies.
 #include <string>
 
-#include "platform/anim/AnimatableTarget.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/TextStyle.h"
+#include "platform/render/TintedTarget.h"
 
 namespace platform {
 
-class WorldText : public Drawable, public AnimatableTarget {
+class WorldText : public Drawable, public TintedTarget {
   public:
     std::string text;
     float fontSize = 0.5f;  // world units (the font's pixel size at one unit = one pixel)
-    Color color = Color::White();
     TextAlign alignment = TextAlign::MiddleCenter;
     bool bold = false;
     float wrapWidth = 0;  // world units; 0 keeps each line whole
@@ -25,11 +24,6 @@ class WorldText : public Drawable, public AnimatableTarget {
 
     void SetText(std::string t) { text = std::move(t); }
     void SetColor(Color c) { color = c; }
-    Color AnimatedColor() const override { return color; }
-    bool SetAnimatedColor(Color c) override {
-        color = c;
-        return true;
-    }
 
     Rect WorldBounds() const override;
     void Draw(Painter& painter, const WorldView& view) override;
