@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Outcome { Ready, Corrupt, Unwritable };
+enum class Outcome { Ready, Corrupt, InUse, Unwritable };
 
 struct Attempt {
     Outcome outcome = Outcome::Unwritable;
@@ -37,6 +37,9 @@ Outcome Classify(int rc) {
         case SQLITE_SCHEMA:
         case SQLITE_MISMATCH:
             return Outcome::Corrupt;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return Outcome::InUse;
         default:
             return Outcome::Unwritable;
     }
@@ -105,6 +108,12 @@ int ProbeTable(sqlite3* db) {
 
 int Prepare(sqlite3* db) {
     sqlite3_busy_timeout(db, 2000);
+    // One game owns its progress file while it runs: holding the lock for the whole session
+    // spares every flush its lock calls and keeps the log index in memory, not in a -shm file.
+    // A second copy of the game finds the file busy and plays on a read-only copy of it.
+    if (int rc = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+        rc != SQLITE_OK)
+        return rc;
     // Everything that only reads comes first: a file that turns out not to be ours must be put
     // aside exactly as it was found.
     if (int rc = QuickCheck(db); rc != SQLITE_OK) return rc;
@@ -114,7 +123,10 @@ int Prepare(sqlite3* db) {
     if (exists && (rc = ProbeTable(db)) != SQLITE_OK) return rc;
     // FULL makes a committed flush survive a power cut too, not only a killed process; flushes
     // are rare (pause, quit, purchase), so the extra sync costs nothing a child would notice.
-    const char* setup[] = {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+    // Small pages for a new file: a flush rewrites one page of a table of a few dozen rows, and
+    // a quarter of the bytes is a quarter of the write (an existing file keeps its own size).
+    const char* setup[] = {"PRAGMA page_size=1024", "PRAGMA journal_mode=WAL",
+                           "PRAGMA synchronous=FULL",
                            // No declared type on `value`: integers and texts keep their kind.
                            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) "
                            "WITHOUT ROWID"};
@@ -248,6 +260,12 @@ std::shared_ptr<PreferenceStore> SqliteStore::Open(const fs::path& directory) {
                    "); ele foi guardado como " + aside.string() +
                    " e o jogo começa com preferências novas");
         a = TryOpen(file);
+    }
+    if (a.outcome == Outcome::InUse) {
+        Log::Error("o arquivo de preferências " + file.string() +
+                   " está aberto por outra cópia do jogo; esta mostra o progresso guardado, mas "
+                   "não grava nada. Feche a outra cópia para voltar a guardar o progresso");
+        return std::make_shared<MemoryStore>(ReadWhatWeCan(file));
     }
     if (a.outcome != Outcome::Ready) return Unwritable(directory, file, a.why);
     return std::make_shared<SqliteStore>(a.db, file, std::move(a.loaded));

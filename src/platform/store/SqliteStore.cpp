@@ -8,31 +8,20 @@ namespace platform {
 
 namespace {
 
-class Statement {
-  public:
-    Statement(sqlite3* db, const char* sql) {
-        rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
-    }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    bool Ok() const { return rc_ == SQLITE_OK; }
-    sqlite3_stmt* Get() const { return stmt_; }
-
-  private:
-    sqlite3_stmt* stmt_ = nullptr;
-    int rc_;
-};
-
-bool Exec(sqlite3* db, const char* sql) {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
 bool Run(sqlite3_stmt* stmt) {
     int rc = sqlite3_step(stmt);
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     return rc == SQLITE_DONE;
+}
+
+sqlite3_stmt* Prepare(sqlite3* db, const char* sql) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    return stmt;
 }
 
 }  // namespace
@@ -42,7 +31,24 @@ SqliteStore::SqliteStore(sqlite3* db, std::filesystem::path file, MemoryStore lo
 
 SqliteStore::~SqliteStore() {
     Flush();
+    for (sqlite3_stmt* s : {sql_.begin, sql_.commit, sql_.rollback, sql_.upsert, sql_.remove})
+        sqlite3_finalize(s);
     sqlite3_close_v2(db_);
+}
+
+bool SqliteStore::PrepareStatements() {
+    if (sql_.remove) return true;
+    sql_.begin = sql_.begin ? sql_.begin : Prepare(db_, "BEGIN IMMEDIATE");
+    sql_.commit = sql_.commit ? sql_.commit : Prepare(db_, "COMMIT");
+    sql_.rollback = sql_.rollback ? sql_.rollback : Prepare(db_, "ROLLBACK");
+    sql_.upsert = sql_.upsert ? sql_.upsert
+                              : Prepare(db_,
+                                        "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                                        "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    sql_.remove = sql_.begin && sql_.commit && sql_.rollback && sql_.upsert
+                      ? Prepare(db_, "DELETE FROM prefs WHERE key = ?1")
+                      : nullptr;
+    return sql_.remove != nullptr;
 }
 
 std::optional<int64_t> SqliteStore::FindInt(std::string_view key) const {
@@ -81,15 +87,15 @@ bool SqliteStore::Flush() {
     if (pending_.empty()) return true;
     // One transaction for the whole batch: after a crash the file holds either every write of
     // this flush or none of them, never half a purchase.
-    if (!Exec(db_, "BEGIN IMMEDIATE")) {
+    if (!PrepareStatements() || !Run(sql_.begin)) {
         Log::Error(std::string("as preferências não foram gravadas em ") + file_.string() + ": " +
                    sqlite3_errmsg(db_) +
                    "; elas ficam na memória e a gravação será tentada de novo");
         return false;
     }
-    if (!WritePending() || !Exec(db_, "COMMIT")) {
+    if (!WritePending() || !Run(sql_.commit)) {
         std::string why = sqlite3_errmsg(db_);
-        Exec(db_, "ROLLBACK");
+        Run(sql_.rollback);
         Log::Error("as preferências não foram gravadas em " + file_.string() + ": " + why +
                    "; elas ficam na memória e a gravação será tentada de novo (verifique o espaço "
                    "livre no disco)");
@@ -100,13 +106,8 @@ bool SqliteStore::Flush() {
 }
 
 bool SqliteStore::WritePending() {
-    Statement upsert(db_,
-                     "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-                     "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-    Statement remove(db_, "DELETE FROM prefs WHERE key = ?1");
-    if (!upsert.Ok() || !remove.Ok()) return false;
     for (const auto& [key, deleted] : pending_) {
-        sqlite3_stmt* s = deleted ? remove.Get() : upsert.Get();
+        sqlite3_stmt* s = deleted ? sql_.remove : sql_.upsert;
         sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
         if (!deleted) {
             if (auto i = cache_.FindInt(key)) {

@@ -11,6 +11,7 @@
 #include "platform/store/MemoryStore.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace platform {
 
@@ -41,9 +42,21 @@ class SqliteStore : public PreferenceStore {
     SqliteStore(sqlite3* db, std::filesystem::path file, MemoryStore loaded);
 
   private:
+    /// The statements of a flush, prepared once: parsing SQL on every save cost more than the
+    /// save itself.
+    struct Statements {
+        sqlite3_stmt* begin = nullptr;
+        sqlite3_stmt* commit = nullptr;
+        sqlite3_stmt* rollback = nullptr;
+        sqlite3_stmt* upsert = nullptr;
+        sqlite3_stmt* remove = nullptr;
+    };
+
+    bool PrepareStatements();
     bool WritePending();
 
     sqlite3* db_;
+    Statements sql_;
     std::filesystem::path file_;
     MemoryStore cache_;
     std::map<std::string, bool, std::less<>> pending_;  // key -> deleted since last flush

@@ -25,8 +25,7 @@ void Escrever(const fs::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// What another program reading the file now would see (a separate connection).
-std::string Consulta(const fs::path& file, const std::string& sql) {
+std::string Consultar(const fs::path& file, const std::string& sql) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* st = nullptr;
@@ -42,6 +41,18 @@ std::string Consulta(const fs::path& file, const std::string& sql) {
     sqlite3_finalize(st);
     sqlite3_close(db);
     return out;
+}
+
+// What a power cut now would leave: the file and its log copied byte for byte while the game
+// still holds them, then read elsewhere.
+std::string Consulta(const fs::path& file, const std::string& sql) {
+    TempDir copia;
+    const fs::path destino = copia.Path() / file.filename();
+    for (const char* sufixo : {"", "-wal"}) {
+        fs::path de = file.string() + sufixo;
+        if (fs::exists(de)) Escrever(destino.string() + sufixo, Ler(de));
+    }
+    return Consultar(destino, sql);
 }
 
 void ExecutarNoArquivo(const fs::path& file, const std::string& sql) {
@@ -188,4 +199,23 @@ TEST(SqliteStore, PastaSomenteLeituraMostraOProgressoGuardadoSemTravar) {
     EXPECT_TRUE(dynamic_cast<MemoryStore*>(store.get()));
     EXPECT_EQ(store->FindInt("Moedas"), 99);
     EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST(SqliteStore, SegundaCopiaDoJogoLeOProgressoSemGravarNemMoverOArquivo) {
+    TempDir dir;
+    auto primeira = SqliteStore::Open(dir.Path());
+    primeira->SetInt("Moedas", 40);
+    ASSERT_TRUE(primeira->Flush());
+    Log::Capture log;
+    auto segunda = SqliteStore::Open(dir.Path());
+    EXPECT_TRUE(dynamic_cast<MemoryStore*>(segunda.get()));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("outra cópia do jogo"));
+    EXPECT_FALSE(fs::exists(Arquivo(dir).string() + ".corrompido-1"));
+    segunda->SetInt("Moedas", 0);
+    segunda.reset();
+    primeira->SetInt("Moedas", 41);
+    EXPECT_TRUE(primeira->Flush());
+    primeira.reset();
+    EXPECT_EQ(SqliteStore::Open(dir.Path())->FindInt("Moedas"), 41);
 }
