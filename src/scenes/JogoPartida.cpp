@@ -15,6 +15,8 @@ using platform::Vec2;
 
 namespace {
 
+constexpr int kCamadaFisicaLixo = 1;
+
 void Gatilho(platform::SceneObject& obj, Vec2 tamanho) {
     obj.Add<platform::BoxShape>([&](platform::BoxShape& b) {
         b.size = tamanho;
@@ -64,8 +66,13 @@ platform::ObjectTemplate ModeloLixo(const platform::JsonValue& valores) {
                     [](platform::SpriteDisplay& s) { s.sortingLayerName = "Lixo"; });
                 obj.Add<platform::Body>();
                 obj.Add<platform::BoxShape>([](platform::BoxShape& b) {
-                    // Items pass through each other; the walls and baskets still see them.
+                    // Items pass through each other and have nothing to tell each other: on a
+                    // layer of their own that does not meet itself, a wave of twelve overlapping
+                    // items costs no trigger events. The walls and baskets still see them.
                     b.isTrigger = true;
+                    b.SetLayer(kCamadaFisicaLixo);
+                    b.SetCollidesWith(platform::BoxShape::kAllLayers &
+                                      ~platform::BoxShape::LayerBit(kCamadaFisicaLixo));
                 });
                 obj.Add<Lixo>([&](Lixo& lixo) {
                     lixo.modeloLixoTimer = ModeloRelogioDoLixo();
