@@ -90,13 +90,7 @@ void Engine::FixedSteps() {
         }
         RunStarts();
         t.inFixedStep = true;
-        // The list only grows during the frame and keeps every component alive until the purge
-        // at its end, so a plain pointer is safe across the hook.
-        for (size_t i = 0; i < components_.size(); ++i) {
-            Component* c = components_[i].get();
-            if (c->hasFixedUpdate_ && c->started_ && !c->IsDestroyed() && c->IsActiveAndEnabled())
-                Guard([c] { c->FixedUpdate(); });
-        }
+        RunHook(fixedUpdaters_, &Component::hasFixedUpdate_, [](Component& c) { c.FixedUpdate(); });
         const double step = TicksToSeconds(t.fixedStepTicks);
         ForEachSystem([&](EngineSystem& s) { Guard([&] { s.PhysicsStep(step); }); });
         t.inFixedStep = false;
@@ -116,11 +110,21 @@ void Engine::RunStarts() {
 }
 
 void Engine::Updates() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i].get();
-        if (c->hasUpdate_ && c->started_ && !c->IsDestroyed() && c->IsActiveAndEnabled())
-            Guard([c] { c->Update(); });
+    RunHook(updaters_, &Component::hasUpdate_, [](Component& c) { c.Update(); });
+}
+
+template <class Call>
+void Engine::RunHook(std::vector<Component*>& list, bool Component::*has, Call call) {
+    // The list only grows during the walk, and components_ keeps every component alive until
+    // the purge at the end of the frame, so a plain pointer is safe across the hook.
+    bool sawAbsent = false;
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!(c->*has) || !c->started_ || c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;
+        Guard([&] { call(*c); });
+        sawAbsent = sawAbsent || !(c->*has);
     }
+    if (sawAbsent) std::erase_if(list, [&](Component* c) { return !(c->*has); });
 }
 
 void Engine::EndOfFrame() {
@@ -300,6 +304,8 @@ void Engine::DestroyTree(SceneObject& root) {
 void Engine::PurgeDead() {
     if (!needsPurge_) return;
     needsPurge_ = false;
+    for (auto* list : {&updaters_, &fixedUpdaters_})
+        std::erase_if(*list, [](Component* c) { return c->IsDestroyed(); });
     components_.erase(std::remove_if(components_.begin(), components_.end(),
                                      [](auto& c) { return c->IsDestroyed(); }),
                       components_.end());
@@ -386,6 +392,8 @@ void Engine::ApplicationQuit() {
 
 void Engine::ComponentAttached(const std::shared_ptr<Component>& c) {
     components_.push_back(c);
+    if (c->hasUpdate_) updaters_.push_back(c.get());
+    if (c->hasFixedUpdate_) fixedUpdaters_.push_back(c.get());
     if (awakeBatchDepth_ > 0) {
         pendingAwake_.push_back(c);
         return;

@@ -139,6 +139,10 @@ class Engine {
     void PurgeDead();
     void TearDownScene();
     SceneObject& CloneTree(const SceneObject& original, SceneObject* parent, CloneMap& map);
+    /// Calls a per-frame hook on the started, active components of `list`, then drops those
+    /// whose type has no such hook (they marked `has` false when first called).
+    template <class Call>
+    void RunHook(std::vector<Component*>& list, bool Component::*has, Call call);
     template <class F>
     void ForEachSystem(F f) {
         for (size_t i = 0; i < systems_.size(); ++i)
@@ -153,6 +157,10 @@ class Engine {
     std::vector<std::function<void(const std::string&)>> sceneListeners_;
     std::string pendingLoad_;
     std::vector<std::shared_ptr<Component>> components_;
+    // The components that may have an Update / FixedUpdate, in components_ order: a component
+    // leaves its list once its type turns out to have no such hook, or when it is purged.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> fixedUpdaters_;
     std::vector<std::weak_ptr<Component>> pendingAwake_;
     std::vector<std::weak_ptr<Component>> pendingStart_;
     std::vector<std::weak_ptr<SceneObject>> pendingDestroy_;
