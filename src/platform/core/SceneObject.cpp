@@ -85,31 +85,31 @@ void SceneObject::SetSiblingIndex(size_t index) {
 
 // ---- transform ----
 
+namespace {
+
+// Most objects are upright: they skip the trigonometry, with the same result.
+Vec2 Turn(Vec2 v, float degrees) {
+    if (degrees == 0) return v;
+    const float a = degrees * kDegToRad;
+    const float c = std::cos(a), s = std::sin(a);
+    return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+
+}  // namespace
+
 Vec2 SceneObject::TransformPoint(Vec2 p) const {
     for (const SceneObject* o = this; o; o = o->parent_) {
-        const float a = o->localEuler.z * kDegToRad;
-        const float sx = p.x * o->localScale.x, sy = p.y * o->localScale.y;
-        const float c = std::cos(a), s = std::sin(a);
-        p = {c * sx - s * sy + o->localPosition.x, s * sx + c * sy + o->localPosition.y};
+        p = Turn({p.x * o->localScale.x, p.y * o->localScale.y}, o->localEuler.z);
+        p = {p.x + o->localPosition.x, p.y + o->localPosition.y};
     }
     return p;
 }
 
 Vec2 SceneObject::InverseTransformPoint(Vec2 world) const {
     // Undo the ancestors from the root down, then this object.
-    std::vector<const SceneObject*> chain;
-    for (const SceneObject* o = this; o; o = o->parent_) chain.push_back(o);
-    Vec2 p = world;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const SceneObject* o = *it;
-        const float a = -o->localEuler.z * kDegToRad;
-        const float dx = p.x - o->localPosition.x, dy = p.y - o->localPosition.y;
-        const float c = std::cos(a), s = std::sin(a);
-        const float rx = c * dx - s * dy, ry = s * dx + c * dy;
-        p = {o->localScale.x != 0 ? rx / o->localScale.x : 0,
-             o->localScale.y != 0 ? ry / o->localScale.y : 0};
-    }
-    return p;
+    const Vec2 p = parent_ ? parent_->InverseTransformPoint(world) : world;
+    const Vec2 r = Turn({p.x - localPosition.x, p.y - localPosition.y}, -localEuler.z);
+    return {localScale.x != 0 ? r.x / localScale.x : 0, localScale.y != 0 ? r.y / localScale.y : 0};
 }
 
 Vec3 SceneObject::Position() const {
