@@ -31,24 +31,13 @@ Keyframe MakeKey(double t, std::string v, Ease, int& channels) {
     return {t, {}, std::move(v), Ease::Step};
 }
 
-double AnimationClip::ContentEnd() const {
-    double end = 0;
-    for (auto& tr : tracks_) end = std::max(end, tr.EndTime());
-    if (!events_.empty()) end = std::max(end, events_.back().timeSeconds);
-    return end;
-}
-
-double AnimationClip::Length() const {
-    return setLength_ >= 0 ? setLength_ : ContentEnd();
-}
-
 void AnimationClip::SetLength(double seconds) {
     if (!std::isfinite(seconds) || seconds < 0)
         throw std::invalid_argument("clip '" + name_ + "': a length of " + SecondsText(seconds) +
                                     "; give 0 or more seconds");
-    if (seconds < ContentEnd())
+    if (seconds < contentEnd_)
         throw std::invalid_argument("clip '" + name_ + "': a length of " + SecondsText(seconds) +
-                                    " cuts off content up to " + SecondsText(ContentEnd()) +
+                                    " cuts off content up to " + SecondsText(contentEnd_) +
                                     "; lengthen the clip or move the keys");
     setLength_ = seconds;
 }
@@ -60,8 +49,8 @@ void AnimationClip::CheckWithinLength(double t, const std::string& what) const {
                                     "; lengthen the clip or move it");
 }
 
-AnimationTrack& AnimationClip::AddTrack(std::string path, AnimatedProperty property,
-                                        std::string floatName) {
+const AnimationTrack& AnimationClip::AddTrack(std::string path, AnimatedProperty property,
+                                              std::string floatName) {
     tracks_.emplace_back(std::move(path), property, std::move(floatName));
     return tracks_.back();
 }
@@ -70,7 +59,9 @@ void AnimationClip::AddKey(size_t track, Keyframe key, int channels) {
     AnimationTrack& tr = tracks_.at(track);
     CheckWithinLength(key.timeSeconds, "a key of the " + tr.Describe());
     try {
+        const double t = key.timeSeconds;
         tr.AddKey(std::move(key), channels);
+        contentEnd_ = std::max(contentEnd_, t);
     } catch (const std::invalid_argument& e) {
         throw std::invalid_argument("clip '" + name_ + "', " + e.what());
     }
@@ -87,6 +78,7 @@ AnimationClip& AnimationClip::Event(double t, std::string function, std::string 
     auto at = std::upper_bound(events_.begin(), events_.end(), t,
                                [](double x, const AnimationEvent& e) { return x < e.timeSeconds; });
     events_.insert(at, AnimationEvent{t, std::move(function), std::move(argument)});
+    contentEnd_ = std::max(contentEnd_, t);
     return *this;
 }
 

@@ -44,7 +44,7 @@ class AnimationClip {
 
     const std::string& Name() const { return name_; }
     /// Seconds: the set length, else the last key's or event's time.
-    double Length() const;
+    double Length() const { return setLength_ >= 0 ? setLength_ : contentEnd_; }
     /// Throws std::invalid_argument for a negative length or one that cuts off a key or event.
     void SetLength(double seconds);
 
@@ -61,9 +61,10 @@ class AnimationClip {
 
     AnimationClip& Event(double timeSeconds, std::string function, std::string argument = "");
 
-    /// An empty track to fill with AddKey (the data loader's way in).
-    AnimationTrack& AddTrack(std::string path, AnimatedProperty property,
-                             std::string floatName = "");
+    /// An empty track to fill with AddKey (the data loader's way in). Read-only, so that every
+    /// key goes through the clip and its length stays known.
+    const AnimationTrack& AddTrack(std::string path, AnimatedProperty property,
+                                   std::string floatName = "");
     /// Adds a key to a track, checking it against the clip's set length.
     void AddKey(size_t track, Keyframe key, int channels);
 
@@ -71,13 +72,15 @@ class AnimationClip {
     const std::vector<AnimationEvent>& Events() const { return events_; }
 
   private:
-    double ContentEnd() const;
     void CheckWithinLength(double timeSeconds, const std::string& what) const;
 
     std::string name_;
     double setLength_ = -1;
     std::vector<AnimationTrack> tracks_;
     std::vector<AnimationEvent> events_;  // in time order
+    // The last key's or event's time. Keys and events are only ever added, and only through
+    // AddKey and Event, so those two keep it up to date.
+    double contentEnd_ = 0;
 };
 
 /// The keyframe a typed value makes, with its channel count.

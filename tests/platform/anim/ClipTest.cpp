@@ -160,6 +160,27 @@ TEST_F(AnimFixture, EventHandlerMayChangeTheStateAndMissingHandlerIsLogged) {
     EXPECT_TRUE(log.Contains("clip event 'SemDono' has no handler"));
 }
 
+TEST(AnimationClip, LengthFollowsEveryKeyAndEventAddedAfterItWasAsked) {
+    AnimationClip clip("c");
+    EXPECT_DOUBLE_EQ(clip.Length(), 0);
+    clip.Alpha("").Key(0.5, 1.f);
+    EXPECT_DOUBLE_EQ(clip.Length(), 0.5);
+    clip.Event(2, "Fim");
+    EXPECT_DOUBLE_EQ(clip.Length(), 2);
+    const size_t track = clip.Tracks().size();
+    clip.AddTrack("braco", AnimatedProperty::RotationZ);
+    clip.AddKey(track, Keyframe{3, {10, 0, 0, 0}, {}, Ease::Linear}, 1);
+    EXPECT_DOUBLE_EQ(clip.Length(), 3);
+    clip.Alpha("").Key(1, 0.f);  // an earlier key leaves the end alone
+    EXPECT_DOUBLE_EQ(clip.Length(), 3);
+    EXPECT_THROW(clip.AddKey(track, Keyframe{9, {0, 0, 0, 0}, {}, Ease::Linear}, 3),
+                 std::invalid_argument);
+    EXPECT_DOUBLE_EQ(clip.Length(), 3);  // a refused key does not count
+    EXPECT_THROW(clip.SetLength(2.5), std::invalid_argument);
+    clip.SetLength(4);
+    EXPECT_DOUBLE_EQ(clip.Length(), 4);
+}
+
 TEST(AnimationClip, KeysThatDoNotFitAreRefused) {
     struct Case {
         const char* name;
