@@ -202,10 +202,12 @@ void Animator::Enter(int state, double timeSeconds) {
         if (e.timeSeconds <= 0) pending_.push_back(e);
 }
 
-bool Animator::ConditionsHold(const AnimatorTransition& t) const {
-    for (auto& c : t.conditions) {
-        const int i = controller_->ParameterIndex(c.parameter);
-        const float v = values_[i];
+bool Animator::ConditionsHold(int transition) const {
+    const AnimatorTransition& t = controller_->Transitions()[transition];
+    const std::vector<int>& parameters = controller_->Resolved().transitions[transition].parameters;
+    for (size_t k = 0; k < t.conditions.size(); ++k) {
+        const TransitionCondition& c = t.conditions[k];
+        const float v = values_[parameters[k]];
         bool ok = false;
         switch (c.compare) {
             case Compare::IsTrue:
@@ -232,39 +234,38 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     return true;
 }
 
-const AnimatorTransition* Animator::ReadyTransition(bool exitTimeOnly) const {
-    const AnimatorState& cur = Current();
-    const double length = cur.Length();
-    for (int pass = 0; pass < 2; ++pass)
-        for (auto& t : controller_->Transitions()) {
-            if (pass == 0 ? !t.from.empty() : t.from != cur.name) continue;
-            if (pass == 0 && !t.canTransitionToSelf && t.to == cur.name) continue;
-            if (exitTimeOnly && !t.hasExitTime) continue;
-            if (t.hasExitTime && length > 0 && time_ < t.exitTime * length - kEpsilon) continue;
-            if (ConditionsHold(t)) return &t;
-        }
-    return nullptr;
+int Animator::ReadyTransition(bool exitTimeOnly) const {
+    const ResolvedMachine& machine = controller_->Resolved();
+    const double length = Current().Length();
+    for (const int i : machine.leaving[state_]) {
+        const AnimatorTransition& t = controller_->Transitions()[i];
+        if (t.from.empty() && !t.canTransitionToSelf && machine.transitions[i].to == state_)
+            continue;
+        if (exitTimeOnly && !t.hasExitTime) continue;
+        if (t.hasExitTime && length > 0 && time_ < t.exitTime * length - kEpsilon) continue;
+        if (ConditionsHold(i)) return i;
+    }
+    return -1;
 }
 
 double Animator::NextExitPoint(double from, double to) const {
-    const AnimatorState& cur = Current();
-    const double length = cur.Length();
+    const double length = Current().Length();
     double next = std::numeric_limits<double>::infinity();
-    for (auto& t : controller_->Transitions()) {
-        if (!t.hasExitTime || (!t.from.empty() && t.from != cur.name)) continue;
+    for (const int i : controller_->Resolved().leaving[state_]) {
+        const AnimatorTransition& t = controller_->Transitions()[i];
+        if (!t.hasExitTime) continue;
         const double point = t.exitTime * length;
-        if (point > from + kEpsilon && point <= to && ConditionsHold(t))
+        if (point > from + kEpsilon && point <= to && ConditionsHold(i))
             next = std::min(next, point);
     }
     return next;
 }
 
-void Animator::Take(const AnimatorTransition& t) {
-    for (auto& c : t.conditions) {
-        const int i = controller_->ParameterIndex(c.parameter);
+void Animator::Take(int transition) {
+    const ResolvedMachine& machine = controller_->Resolved();
+    for (const int i : machine.transitions[transition].parameters)
         if (controller_->Parameters()[i].type == ParameterType::Trigger) values_[i] = 0;
-    }
-    Enter(controller_->StateIndex(t.to), 0);
+    Enter(machine.transitions[transition].to, 0);
 }
 
 void Animator::CollectEvents(double from, double to) {
@@ -293,8 +294,8 @@ void Animator::Advance(double seconds) {
     // state reached in this frame shows for at least one frame; exit times are met wherever
     // they fall inside the frame, the rest of the frame going to the next state.
     for (int hop = 0; hop < kMaxTransitionsPerFrame; ++hop) {
-        if (const AnimatorTransition* t = ReadyTransition(hop > 0)) {
-            Take(*t);
+        if (const int t = ReadyTransition(hop > 0); t >= 0) {
+            Take(t);
             continue;
         }
         const double speed = double(speed_) * Current().speed;

@@ -85,10 +85,11 @@ class Animator : public Component {
     int Parameter(std::string_view name, ParameterType type, const char* use) const;
     void SetParameter(std::string_view name, ParameterType type, float value, const char* use);
     float ParameterValue(std::string_view name, ParameterType type, const char* use) const;
-    const AnimatorTransition* ReadyTransition(bool exitTimeOnly) const;
-    bool ConditionsHold(const AnimatorTransition& t) const;
+    // Transitions by their position in the controller; -1 for none.
+    int ReadyTransition(bool exitTimeOnly) const;
+    bool ConditionsHold(int transition) const;
     double NextExitPoint(double from, double to) const;
-    void Take(const AnimatorTransition& t);
+    void Take(int transition);
     void Enter(int state, double timeSeconds);
     void CollectEvents(double from, double to);
     void WritePose();

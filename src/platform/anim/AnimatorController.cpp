@@ -51,6 +51,7 @@ AnimatorState& AnimatorController::AddState(std::string name,
     if (!std::isfinite(speed) || speed < 0)
         throw std::invalid_argument("state '" + name + "': speed " + std::to_string(speed) +
                                     "; give 0 or more");
+    Changed();
     if (default_.empty()) default_ = name;
     states_.push_back(AnimatorState{std::move(name), std::move(clip), speed, loop});
     return states_.back();
@@ -60,6 +61,7 @@ void AnimatorController::SetDefaultState(std::string_view name) {
     if (StateIndex(name) < 0)
         throw std::invalid_argument("no state '" + std::string(name) +
                                     "' to be the default: add the state first");
+    Changed();
     default_ = std::string(name);
 }
 
@@ -73,10 +75,12 @@ void AnimatorController::AddParameter(std::string name, ParameterType type, floa
                                     ", not a " + std::string(ParameterTypeName(type)) +
                                     ": rename one of them");
     }
+    Changed();
     parameters_.push_back(AnimatorParameter{std::move(name), type, defaultValue});
 }
 
 AnimatorTransition& AnimatorController::NewTransition(std::string from, std::string to) {
+    Changed();
     transitions_.push_back(AnimatorTransition{std::move(from), std::move(to), {}, false, 1, true});
     return transitions_.back();
 }
@@ -119,10 +123,12 @@ void AnimatorController::AddCondition(AnimatorTransition& t, std::string paramet
                                     parameter +
                                     "' (bools: true/false; ints: greater/less/equals/notEqual; "
                                     "floats: greater/less)");
+    Changed();
     t.conditions.push_back({std::move(parameter), c, threshold});
 }
 
 void AnimatorController::Validate() const {
+    resolved_.reset();
     if (states_.empty()) throw std::invalid_argument("the controller has no state: add one");
     for (auto& t : transitions_) {
         if (!t.from.empty() && StateIndex(t.from) < 0)
@@ -157,6 +163,26 @@ std::vector<std::shared_ptr<const AnimationClip>> AnimatorController::Clips() co
     for (auto& s : states_)
         if (s.clip && std::find(out.begin(), out.end(), s.clip) == out.end()) out.push_back(s.clip);
     return out;
+}
+
+const ResolvedMachine& AnimatorController::Resolved() const {
+    if (resolved_) return *resolved_;
+    ResolvedMachine m;
+    m.leaving.resize(states_.size());
+    for (size_t i = 0; i < transitions_.size(); ++i) {
+        const AnimatorTransition& t = transitions_[i];
+        ResolvedMachine::Transition& r = m.transitions.emplace_back();
+        r.to = StateIndex(t.to);
+        for (auto& c : t.conditions) r.parameters.push_back(ParameterIndex(c.parameter));
+        if (t.from.empty())
+            for (auto& leaving : m.leaving) leaving.push_back(static_cast<int>(i));
+    }
+    // The states' own transitions go after every any-state one.
+    for (size_t i = 0; i < transitions_.size(); ++i)
+        if (const int from = StateIndex(transitions_[i].from); from >= 0)
+            m.leaving[from].push_back(static_cast<int>(i));
+    resolved_ = std::move(m);
+    return *resolved_;
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 /// states were added. Do not change a controller once animators use it.
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,19 @@ struct AnimatorTransition {
     bool canTransitionToSelf = true;  // any-state transitions only
 };
 
+/// The machine with its names turned into positions, so that animators check transitions each
+/// frame without comparing text.
+struct ResolvedMachine {
+    struct Transition {
+        int to = -1;                  // the state it leads to
+        std::vector<int> parameters;  // the parameter each condition tests
+    };
+    std::vector<Transition> transitions;  // by position in Transitions()
+    /// Per state, the transitions that may leave it in the order they are checked: any-state
+    /// ones first, then the state's own, each in the order added.
+    std::vector<std::vector<int>> leaving;
+};
+
 class AnimatorController {
   public:
     /// Adds a state; the first one becomes the default. Names are unique and not empty.
@@ -85,14 +99,21 @@ class AnimatorController {
     int ParameterIndex(std::string_view name) const;
     /// Each state's clip once, in the order the states were added.
     std::vector<std::shared_ptr<const AnimationClip>> Clips() const;
+    /// The names resolved (see ResolvedMachine); built on first use. Use after Validate().
+    const ResolvedMachine& Resolved() const;
 
   private:
     AnimatorTransition& NewTransition(std::string from, std::string to);
+    void Changed() { resolved_.reset(); }
 
     std::deque<AnimatorState> states_;
     std::deque<AnimatorTransition> transitions_;
     std::vector<AnimatorParameter> parameters_;
     std::string default_;
+    // Dropped by every Add*/Set* call and by Validate(), which every Animator::SetController
+    // calls, so edits made through the returned references before an animator takes the
+    // controller are seen too. Edits after that are not (the controller is not to change then).
+    mutable std::optional<ResolvedMachine> resolved_;
 };
 
 }  // namespace platform
