@@ -11,6 +11,7 @@
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxShape.h"
 #include "platform/physics/EventDelivery.h"
+#include "platform/physics/OverlapEntry.h"
 
 namespace platform {
 
@@ -98,7 +99,8 @@ void PhysicsSystem::PhysicsStep(double seconds) {
     SyncFromTransforms();
     world_->Step(static_cast<float>(seconds), kVelocityIterations, kPositionIterations);
     SyncToTransforms();
-    Deliver(pairs_.Update(FindOverlaps()));
+    FindOverlaps();
+    Deliver(pairs_.Update(overlaps_));
 }
 
 void PhysicsSystem::SyncFromTransforms() {

@@ -28,6 +28,7 @@ class Body;
 class BoxShape;
 class Engine;
 class SceneObject;
+struct OverlapEntry;  // OverlapEntry.h, for the physics sources only
 
 class PhysicsSystem : public EngineSystem {
   public:
@@ -66,7 +67,8 @@ class PhysicsSystem : public EngineSystem {
     struct Filter;
     void SyncFromTransforms();
     void SyncToTransforms();
-    std::vector<TriggerPairs::Pair> FindOverlaps() const;
+    /// This step's trigger overlaps, into overlaps_.
+    void FindOverlaps();
     void Deliver(const std::vector<TriggerPairs::Event>& events);
     static void SendTrigger(TriggerPairs::Phase phase, BoxShape& to, BoxShape& other);
     /// Builds the shape's fixture on its object's Body, or on a static body of its own.
@@ -80,6 +82,9 @@ class PhysicsSystem : public EngineSystem {
     std::vector<Body*> bodies_;
     std::vector<BoxShape*> shapes_;
     TriggerPairs pairs_;
+    // Scratch of the overlap pass, kept between steps so that a step allocates nothing.
+    std::vector<TriggerPairs::Pair> overlaps_;
+    std::vector<OverlapEntry> overlapEntries_;
     uint64_t nextShapeId_ = 1;
 };
 

@@ -7,70 +7,62 @@
 #include <cmath>
 
 #include "platform/physics/BoxShape.h"
+#include "platform/physics/OverlapEntry.h"
 #include "platform/physics/PhysicsSystem.h"
 
 namespace platform {
 
 namespace {
 
-// A shape as the pass sees it: where it is now, and what it may meet.
-struct Entry {
-    BoxShape* shape;
-    const b2Body* body;
-    bool moving, trigger;
-    b2Filter filter;
-    b2Vec2 centre, axisX, axisY;  // the box's centre and its own unit axes, in the world
-    float halfX, halfY;
-    float minX, maxX, minY, maxY;
-};
-
 bool FiltersMeet(const b2Filter& a, const b2Filter& b) {
     return (a.categoryBits & b.maskBits) && (b.categoryBits & a.maskBits);
 }
 
 // Half the length of a box's shadow on an axis.
-float Reach(const Entry& e, b2Vec2 axis) {
+float Reach(const OverlapEntry& e, b2Vec2 axis) {
     return e.halfX * std::fabs(b2Dot(e.axisX, axis)) + e.halfY * std::fabs(b2Dot(e.axisY, axis));
 }
 
 // Separating axes: two turned boxes are apart exactly when one of their four edge directions
 // shows a gap between their shadows. Touching edges count as overlap.
-bool BoxesOverlap(const Entry& a, const Entry& b) {
+bool BoxesOverlap(const OverlapEntry& a, const OverlapEntry& b) {
     const b2Vec2 d = b.centre - a.centre;
     for (const b2Vec2& axis : {a.axisX, a.axisY, b.axisX, b.axisY})
         if (std::fabs(b2Dot(d, axis)) > Reach(a, axis) + Reach(b, axis)) return false;
     return true;
 }
 
-bool MayPair(const Entry& a, const Entry& b) {
+bool MayPair(const OverlapEntry& a, const OverlapEntry& b) {
     return a.body != b.body && (a.moving || b.moving) && (a.trigger || b.trigger) &&
            FiltersMeet(a.filter, b.filter);
 }
 
 }  // namespace
 
-std::vector<TriggerPairs::Pair> PhysicsSystem::FindOverlaps() const {
-    std::vector<Entry> entries;
-    entries.reserve(shapes_.size());
+void PhysicsSystem::FindOverlaps() {
+    auto& entries = overlapEntries_;
+    auto& pairs = overlaps_;
+    entries.clear();
+    pairs.clear();
     for (BoxShape* s : shapes_) {
         const b2Fixture* f = s->fixture_;
         if (f->GetFilterData().maskBits == 0) continue;  // meets nothing
         const b2Body* body = f->GetBody();
         const b2Transform& xf = body->GetTransform();
-        Entry e{s,
-                body,
-                body->GetType() != b2_staticBody,
-                f->IsSensor(),
-                f->GetFilterData(),
-                {},
-                xf.q.GetXAxis(),
-                xf.q.GetYAxis(),
-                s->built_.halfExtents.x,
-                s->built_.halfExtents.y,
-                0,
-                0,
-                0,
-                0};
+        OverlapEntry e{s,
+                       body,
+                       body->GetType() != b2_staticBody,
+                       f->IsSensor(),
+                       f->GetFilterData(),
+                       {},
+                       xf.q.GetXAxis(),
+                       xf.q.GetYAxis(),
+                       s->built_.halfExtents.x,
+                       s->built_.halfExtents.y,
+                       0,
+                       0,
+                       0,
+                       0};
         e.centre = b2Mul(xf, b2Vec2(s->built_.centre.x, s->built_.centre.y));
         const float rx = Reach(e, {1, 0}), ry = Reach(e, {0, 1});
         e.minX = e.centre.x - rx, e.maxX = e.centre.x + rx;
@@ -78,18 +70,16 @@ std::vector<TriggerPairs::Pair> PhysicsSystem::FindOverlaps() const {
         entries.push_back(e);
     }
     std::sort(entries.begin(), entries.end(),
-              [](const Entry& a, const Entry& b) { return a.minX < b.minX; });
-    std::vector<TriggerPairs::Pair> pairs;
+              [](const OverlapEntry& a, const OverlapEntry& b) { return a.minX < b.minX; });
     for (size_t i = 0; i < entries.size(); ++i) {
-        const Entry& a = entries[i];
+        const OverlapEntry& a = entries[i];
         for (size_t j = i + 1; j < entries.size() && entries[j].minX <= a.maxX; ++j) {
-            const Entry& b = entries[j];
+            const OverlapEntry& b = entries[j];
             if (b.minY > a.maxY || a.minY > b.maxY || !MayPair(a, b)) continue;
             if (BoxesOverlap(a, b))
                 pairs.push_back(TriggerPairs::Make(a.shape->id_, *a.shape, b.shape->id_, *b.shape));
         }
     }
-    return pairs;
 }
 
 }  // namespace platform

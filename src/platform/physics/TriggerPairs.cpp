@@ -22,28 +22,29 @@ TriggerPairs::Pair TriggerPairs::Make(uint64_t idA, BoxShape& a, uint64_t idB, B
     return {idB, idA, Ref<BoxShape>(b), Ref<BoxShape>(a)};
 }
 
-std::vector<TriggerPairs::Event> TriggerPairs::Update(std::vector<Pair> now) {
+const std::vector<TriggerPairs::Event>& TriggerPairs::Update(std::vector<Pair>& now) {
     std::sort(now.begin(), now.end(), Before);
     now.erase(std::unique(now.begin(), now.end(), Same), now.end());
-    std::vector<Event> exits, enters, stays;
+    events_.clear(), enters_.clear(), stays_.clear();
     size_t i = 0, j = 0;
     while (i < pairs_.size() || j < now.size()) {
         if (j == now.size() || (i < pairs_.size() && Before(pairs_[i], now[j]))) {
-            if (pairs_[i].entered) exits.push_back(EventOf(Phase::Exit, pairs_[i]));
+            if (pairs_[i].entered) events_.push_back(EventOf(Phase::Exit, pairs_[i]));
             ++i;
         } else if (i == pairs_.size() || Before(now[j], pairs_[i])) {
-            enters.push_back(EventOf(Phase::Enter, now[j]));
+            enters_.push_back(EventOf(Phase::Enter, now[j]));
             ++j;
         } else {
             now[j].entered = pairs_[i].entered;
-            if (now[j].entered) stays.push_back(EventOf(Phase::Stay, now[j]));
+            if (now[j].entered) stays_.push_back(EventOf(Phase::Stay, now[j]));
             ++i, ++j;
         }
     }
-    pairs_ = std::move(now);
-    exits.insert(exits.end(), enters.begin(), enters.end());
-    exits.insert(exits.end(), stays.begin(), stays.end());
-    return exits;
+    pairs_.swap(now);
+    now.clear();
+    events_.insert(events_.end(), enters_.begin(), enters_.end());
+    events_.insert(events_.end(), stays_.begin(), stays_.end());
+    return events_;
 }
 
 void TriggerPairs::MarkEntered(uint64_t lowId, uint64_t highId) {

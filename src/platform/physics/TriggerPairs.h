@@ -29,8 +29,10 @@ class TriggerPairs {
     /// Orders the pair's ids; `now` may hold a pair twice.
     static Pair Make(uint64_t idA, BoxShape& a, uint64_t idB, BoxShape& b);
 
-    /// This step's overlaps replace the last step's. Events: exits first, then enters, then stays.
-    std::vector<Event> Update(std::vector<Pair> now);
+    /// This step's overlaps replace the last step's. Events: exits first, then enters, then stays;
+    /// they stay valid until the next Update. `now` gets back the old pairs' storage, emptied,
+    /// so that a step allocates nothing once the buffers have grown.
+    const std::vector<Event>& Update(std::vector<Pair>& now);
     /// The enter of this pair has been delivered: it is owed an exit.
     void MarkEntered(uint64_t lowId, uint64_t highId);
     /// Forgets every pair of a shape leaving the world; returns their exits.
@@ -42,6 +44,7 @@ class TriggerPairs {
 
   private:
     std::vector<Pair> pairs_;  // sorted by (lowId, highId)
+    std::vector<Event> events_, enters_, stays_;
 };
 
 }  // namespace platform
