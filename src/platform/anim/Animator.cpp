@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "platform/anim/AnimationSystem.h"
-#include "platform/anim/ClipPose.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -60,6 +59,7 @@ std::shared_ptr<Component> Animator::Clone() const {
     copy->handlers_.clear();
     copy->pending_.clear();
     copy->warned_.clear();
+    copy->pose_.Forget();
     copy->enlisted_ = false;
     return copy;
 }
@@ -315,8 +315,9 @@ void Animator::WritePose() {
     if (!cur.clip || !Owner()) return;
     const double length = cur.Length();
     const double t = cur.loop && length > 0 ? std::fmod(time_, length) : std::min(time_, length);
-    const AnimationClip* clip = cur.clip.get();
-    ApplyClipPose(*clip, t, *Owner(), [&](size_t track, const std::string& message) {
+    // Held here: a track's hooks may replace the controller, and with it the state's clip.
+    const std::shared_ptr<const AnimationClip> clip = cur.clip;
+    pose_.Apply(clip, t, *Owner(), [&](size_t track, const std::string& message) {
         WarnOnce("pose:" + clip->Name() + ":" + std::to_string(track),
                  Who() + ", clip '" + clip->Name() + "': " + message);
     });

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/anim/AnimatorController.h"
+#include "platform/anim/ClipPose.h"
 #include "platform/core/Component.h"
 
 namespace platform {
@@ -105,6 +106,7 @@ class Animator : public Component {
     std::vector<std::pair<std::string, EventHandler>> handlers_;
     std::vector<AnimationEvent> pending_;
     mutable std::vector<std::string> warned_;
+    ClipPose pose_;
     bool enlisted_ = false;
 };
 

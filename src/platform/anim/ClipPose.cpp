@@ -13,7 +13,7 @@ void WriteVector(Vec3& v, const std::array<float, 4>& value, int channels) {
     if (channels == 3) v.z = value[2];
 }
 
-AnimatableTarget* TargetOf(SceneObject& obj, const Component*& component) {
+AnimatableTarget* TargetOf(SceneObject& obj, Component*& component) {
     for (auto& c : obj.Components()) {
         if (c->IsDestroyed()) continue;
         if (auto* t = dynamic_cast<AnimatableTarget*>(c.get())) {
@@ -24,15 +24,94 @@ AnimatableTarget* TargetOf(SceneObject& obj, const Component*& component) {
     return nullptr;
 }
 
-// Colour, alpha, sprite and float tracks: true when the target took the value.
-bool WriteToTarget(const AnimationTrack& tr, double t, SceneObject& obj, const PoseProblem& problem,
-                   size_t index) {
-    const Component* component = nullptr;
-    AnimatableTarget* target = TargetOf(obj, component);
+// Whether `obj` is still what SceneObject::Find(path) reached from `root`: the path's names,
+// last first, up its parents, ending right under `root`.
+bool StillAt(const SceneObject& obj, std::string_view path, const SceneObject& root) {
+    const SceneObject* at = &obj;
+    for (;;) {
+        const size_t slash = path.rfind('/');
+        const std::string_view name =
+            slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (at->Name() != name) return false;
+        at = at->Parent();
+        if (!at) return false;
+        if (slash == std::string_view::npos) return at == &root;
+        path = path.substr(0, slash);
+    }
+}
+
+}  // namespace
+
+void ClipPose::Apply(const std::shared_ptr<const AnimationClip>& clip, double t, SceneObject& root,
+                     const PoseProblem& problem) {
+    const auto& tracks = clip->Tracks();
+    if (clip != clip_ || bindings_.size() != tracks.size()) {
+        clip_ = clip;
+        bindings_.assign(tracks.size(), Binding{});
+    }
+    // By index, and bounded by both lists: a track can switch objects on and off, and their
+    // hooks may do anything, even make this animator write another clip.
+    for (size_t i = 0; i < tracks.size() && i < bindings_.size(); ++i) {
+        const AnimationTrack& tr = tracks[i];
+        if (tr.Keys().empty()) continue;
+        SceneObject* obj = ObjectFor(bindings_[i], tr, root);
+        if (!obj) {
+            problem(i, "no child '" + tr.Path() + "' under '" + root.Name() + "' for the " +
+                           tr.Describe() + ": fix the path or add the child");
+            continue;
+        }
+        ApplyTrack(i, tr, t, *obj, problem);
+    }
+}
+
+SceneObject* ClipPose::ObjectFor(Binding& binding, const AnimationTrack& track, SceneObject& root) {
+    if (track.Path().empty()) return &root;
+    if (SceneObject* kept = binding.object.Get(); kept && StillAt(*kept, track.Path(), root))
+        return kept;
+    SceneObject* found = root.Find(track.Path());
+    binding.object.Reset(found);
+    return found;
+}
+
+void ClipPose::ApplyTrack(size_t index, const AnimationTrack& tr, double t, SceneObject& obj,
+                          const PoseProblem& problem) {
+    switch (tr.Property()) {
+        case AnimatedProperty::LocalPosition:
+            WriteVector(obj.localPosition, tr.Sample(t), tr.Channels());
+            break;
+        case AnimatedProperty::LocalScale:
+            WriteVector(obj.localScale, tr.Sample(t), tr.Channels());
+            break;
+        case AnimatedProperty::RotationZ:
+            obj.localEuler.z = tr.Sample(t)[0];
+            break;
+        case AnimatedProperty::Active: {
+            const bool active = tr.Sample(t)[0] != 0;
+            if (obj.ActiveSelf() != active) obj.SetActive(active);
+            break;
+        }
+        default:
+            WriteToTarget(index, tr, t, obj, problem);
+            break;
+    }
+}
+
+// Colour, alpha, sprite and float tracks.
+void ClipPose::WriteToTarget(size_t index, const AnimationTrack& tr, double t, SceneObject& obj,
+                             const PoseProblem& problem) {
+    Binding& binding = bindings_[index];
+    Component* component = binding.component.Get();
+    AnimatableTarget* target = binding.target;
+    if (!component || component->Owner() != &obj) {
+        component = nullptr;
+        target = TargetOf(obj, component);
+        binding.component.Reset(component);
+        binding.target = target;
+    }
     if (!target) {
         problem(index, "'" + obj.Name() + "' has no drawing component to take the " +
                            tr.Describe() + ": add one or drop the track");
-        return false;
+        return;
     }
     const auto v = tr.Sample(t);
     bool took = false;
@@ -56,48 +135,6 @@ bool WriteToTarget(const AnimationTrack& tr, double t, SceneObject& obj, const P
     if (!took)
         problem(index, "'" + obj.Name() + "' (" + component->TypeName() + ") cannot take the " +
                            tr.Describe() + ": animate a component that has it");
-    return took;
-}
-
-void ApplyTrack(const AnimationTrack& tr, double t, SceneObject& obj, const PoseProblem& problem,
-                size_t index) {
-    switch (tr.Property()) {
-        case AnimatedProperty::LocalPosition:
-            WriteVector(obj.localPosition, tr.Sample(t), tr.Channels());
-            break;
-        case AnimatedProperty::LocalScale:
-            WriteVector(obj.localScale, tr.Sample(t), tr.Channels());
-            break;
-        case AnimatedProperty::RotationZ:
-            obj.localEuler.z = tr.Sample(t)[0];
-            break;
-        case AnimatedProperty::Active: {
-            const bool active = tr.Sample(t)[0] != 0;
-            if (obj.ActiveSelf() != active) obj.SetActive(active);
-            break;
-        }
-        default:
-            WriteToTarget(tr, t, obj, problem, index);
-            break;
-    }
-}
-
-}  // namespace
-
-void ApplyClipPose(const AnimationClip& clip, double t, SceneObject& root,
-                   const PoseProblem& problem) {
-    const auto& tracks = clip.Tracks();
-    for (size_t i = 0; i < tracks.size(); ++i) {
-        const AnimationTrack& tr = tracks[i];
-        if (tr.Keys().empty()) continue;
-        SceneObject* obj = tr.Path().empty() ? &root : root.Find(tr.Path());
-        if (!obj) {
-            problem(i, "no child '" + tr.Path() + "' under '" + root.Name() + "' for the " +
-                           tr.Describe() + ": fix the path or add the child");
-            continue;
-        }
-        ApplyTrack(tr, t, *obj, problem, i);
-    }
 }
 
 }  // namespace platform

@@ -21,6 +21,7 @@ struct FakeDrawing : Component, AnimatableTarget {
     std::string sprite;
     std::map<std::string, float, std::less<>> floats;
     bool takesSprites = true;
+    LNL_CLONEABLE(FakeDrawing)
 
     Color AnimatedColor() const override { return color; }
     bool SetAnimatedColor(Color c) override {
