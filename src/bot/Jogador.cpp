@@ -18,7 +18,7 @@ constexpr double kAlcancePerigo = 0.12;  // seconds: an organic item this close 
 Jogador::Jogador(Habilidade habilidade, uint64_t semente)
     : habilidade_(std::move(habilidade)), sorte_(semente) {}
 
-std::vector<EventoPonteiro> Jogador::Quadro(const Visao& v) {
+const std::vector<EventoPonteiro>& Jogador::Quadro(const Visao& v) {
     saida_.clear();
     agora_ = v.agora;
     dt_ = antes_ < 0 ? 0.f : static_cast<float>(std::clamp(agora_ - antes_, 0.0, 0.1));
@@ -48,7 +48,6 @@ std::vector<EventoPonteiro> Jogador::Quadro(const Visao& v) {
     }
     if (v.fase != faseAntes_ && v.fase == FaseVista::COLETA) coletaProntaEm_ = -1;
     faseAntes_ = v.fase;
-    itensAntes_ = v.itens;
     return saida_;
 }
 
@@ -162,15 +161,15 @@ void Jogador::Tutorial(const Visao& v) {
 
 // ---- launching: strokes ----
 
-std::vector<Perigo> Jogador::Perigos(const Visao& v) {
-    std::vector<Perigo> perigos;
+const std::vector<Perigo>& Jogador::Perigos(const Visao& v) {
+    perigos_.clear();
     const float folga = kFolgaOrganico + habilidade_.erroMiraPixels * 0.5f;
     for (const ItemVisto& item : v.itens) {
         if (item.tipo != LixoTipo::ORGANICO || Memoria(item.id).confundido) continue;
         const float raio = item.meiaCaixa.Length() + folga;
-        perigos.push_back({item.posicao, Previsto(item, kAlcancePerigo), raio});
+        perigos_.push_back({item.posicao, Previsto(item, kAlcancePerigo), raio});
     }
-    return perigos;
+    return perigos_;
 }
 
 const ItemVisto* Jogador::MaisPerto(const std::vector<const ItemVisto*>& itens) const {
@@ -188,16 +187,16 @@ void Jogador::Lancamento(const Visao& v) {
     if (haItens && (!haviaItens_ || faseAntes_ != FaseVista::LANCAMENTO)) TalvezDistraia();
     haviaItens_ = haItens;
 
-    std::vector<const ItemVisto*> alvos;
+    alvos_.clear();
     for (const ItemVisto& item : v.itens) {
         const bool reciclavel = item.tipo != LixoTipo::ORGANICO || Memoria(item.id).confundido;
-        if (reciclavel && !item.travado && NaTela(item) && Pronto(item)) alvos.push_back(&item);
+        if (reciclavel && !item.travado && NaTela(item) && Pronto(item)) alvos_.push_back(&item);
     }
-    const std::vector<Perigo> perigos = Perigos(v);
+    const std::vector<Perigo>& perigos = Perigos(v);
     if (modo_ == Modo::TRACO)
-        ContinuaTraco(alvos, perigos);
+        ContinuaTraco(alvos_, perigos);
     else if (modo_ == Modo::LIVRE && !Distraido())
-        ComecaTraco(alvos, perigos);
+        ComecaTraco(alvos_, perigos);
 }
 
 void Jogador::ComecaTraco(const std::vector<const ItemVisto*>& alvos,

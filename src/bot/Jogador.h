@@ -27,8 +27,9 @@ class Jogador {
   public:
     Jogador(Habilidade habilidade, uint64_t semente);
 
-    /// Called once per frame, in order.
-    std::vector<EventoPonteiro> Quadro(const Visao& visao);
+    /// Called once per frame, in order. The events are the player's own list, valid until the
+    /// next call.
+    const std::vector<EventoPonteiro>& Quadro(const Visao& visao);
 
     const Habilidade& GetHabilidade() const { return habilidade_; }
     bool Apertado() const { return modo_ != Modo::LIVRE; }
@@ -62,7 +63,7 @@ class Jogador {
                      const std::vector<Perigo>& perigos);
     void ContinuaTraco(const std::vector<const ItemVisto*>& alvos,
                        const std::vector<Perigo>& perigos);
-    std::vector<Perigo> Perigos(const Visao& v);
+    const std::vector<Perigo>& Perigos(const Visao& v);
     const ItemVisto* MaisPerto(const std::vector<const ItemVisto*>& itens) const;
     void Coleta(const Visao& v);
     void ComecaArrasto(const Visao& v);
@@ -77,8 +78,11 @@ class Jogador {
     Habilidade habilidade_;
     platform::SplitMix sorte_;
     std::vector<Lembranca> memoria_;
+    // Refilled every frame (the targets point into that frame's Visao); members so that their
+    // room is kept from one frame to the next.
     std::vector<EventoPonteiro> saida_;
-    std::vector<ItemVisto> itensAntes_;
+    std::vector<const ItemVisto*> alvos_;
+    std::vector<Perigo> perigos_;
     double agora_ = 0, antes_ = -1;
     float dt_ = 0;
     platform::Vec2 tela_{1280, 800};

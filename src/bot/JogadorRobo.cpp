@@ -32,7 +32,8 @@ void JogadorRobo::Update() {
     auto& engine = platform::Engine::Current();
     auto* input = platform::InputSystem::For(engine);
     if (!input) return;
-    for (const EventoPonteiro& e : jogador_->Quadro(leitor_->Le(engine))) {
+    leitor_->Le(engine, visao_);
+    for (const EventoPonteiro& e : jogador_->Quadro(visao_)) {
         switch (e.tipo) {
             case EventoPonteiro::Tipo::APERTA:
                 input->MouseButton(0, true, e.posicao);

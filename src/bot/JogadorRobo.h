@@ -30,4 +30,5 @@ class JogadorRobo : public platform::Component {
     bool terminada_ = false;
     std::shared_ptr<Jogador> jogador_;
     std::shared_ptr<LeitorDeTela> leitor_;
+    Visao visao_;  // refilled every frame; kept so its lists keep their room
 };

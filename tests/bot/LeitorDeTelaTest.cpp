@@ -14,6 +14,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/BoxShape.h"
 #include "platform/render/Camera.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/PreferenceStore.h"
@@ -78,6 +79,46 @@ TEST_F(LeitorNoJogo, VeCadaCestoComOTipoDoSeuLado) {
     EXPECT_EQ(esquerdo.tipo, LixoTipo::PLASTICO);
     EXPECT_EQ(direito.tipo, LixoTipo::VIDRO);
     EXPECT_GT(esquerdo.meiaCaixa.x, 0);
+}
+
+// The reader keeps each basket's touch shape between frames: it must follow a shape made anew
+// and a basket the driver swaps for another.
+TEST_F(LeitorNoJogo, SegueACaixaRefeitaEOCestoTrocado) {
+    auto& engine = runtime->GetEngine();
+    GameManager* gm = engine.FindObjectOfType<GameManager>();
+    ASSERT_NE(gm, nullptr);
+    auto esquerdo = [](const Visao& v) -> const CestoVisto* {
+        for (const CestoVisto& c : v.cestos)
+            if (c.tipo == LixoTipo::PLASTICO) return &c;
+        return nullptr;
+    };
+    const Visao antes = Quadros(1);
+    ASSERT_NE(esquerdo(antes), nullptr);
+    const CestoVisto visto = *esquerdo(antes);
+
+    platform::SceneObject* cesto = gm->cestoEsquerdo.Get();
+    auto* velha = cesto->Get<platform::BoxShape>();
+    const Vec2 tamanho = velha->size;
+    engine.Destroy(*velha);
+    cesto->Add<platform::BoxShape>([&](platform::BoxShape& b) {
+        b.size = {tamanho.x * 2, tamanho.y};
+        b.isTrigger = true;
+    });
+    const Visao refeita = Quadros(1);
+    ASSERT_NE(esquerdo(refeita), nullptr) << "the new shape is found";
+    EXPECT_NEAR(esquerdo(refeita)->meiaCaixa.x, visto.meiaCaixa.x * 2, 0.01f);
+
+    auto& outro = engine.Create("OutroCesto");
+    outro.SetPosition(cesto->Position() + platform::Vec3{0, 1, 0});
+    outro.Add<platform::BoxShape>([&](platform::BoxShape& b) {
+        b.size = tamanho;
+        b.isTrigger = true;
+    });
+    gm->cestoEsquerdo = &outro;
+    const Visao trocado = Quadros(1);
+    ASSERT_NE(esquerdo(trocado), nullptr);
+    EXPECT_NEAR(esquerdo(trocado)->meiaCaixa.x, visto.meiaCaixa.x, 0.01f);
+    EXPECT_LT(esquerdo(trocado)->posicao.y, visto.posicao.y - 1) << "one unit up the screen";
 }
 
 TEST_F(LeitorNoJogo, VeOsItensOndeACameraOsMostraComIdsQueDuram) {
