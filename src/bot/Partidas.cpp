@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <unordered_set>
 
 #include "bot/IniciaBot.h"
 #include "bot/JogadorRobo.h"
+#include "bot/VistosUmaVez.h"
 #include "match/GameManager.h"
 #include "match/Lixo.h"
 #include "menu/GameSetup.h"
@@ -53,7 +53,7 @@ ResultadoPartida Partidas::Joga(int lugar, const Habilidade& habilidade, uint64_
 
     const double inicio = platform::Time::Now();
     const int64_t limite = static_cast<int64_t>(limiteSegundos / dt);
-    std::unordered_set<const Lixo*> organicos;
+    VistosUmaVez<Lixo> organicos;
     bool comecou = false;
     double paradoDesde = -1;
     double fimEm = -1;
@@ -65,12 +65,13 @@ ResultadoPartida Partidas::Joga(int lugar, const Habilidade& habilidade, uint64_
         r.nivel = gm->dificuldadeAtual + 1;
         r.pontos = gm->pontos;
         bool todosTravados = true, algum = false;
+        organicos.EsqueceOsIdos();
         for (auto* filho : gm->Obj().Children()) {
             auto* lixo = filho->Get<Lixo>();
             if (!lixo) continue;
             algum = true;
             todosTravados = todosTravados && lixo->lixoTravado;
-            if (lixo->GetTipo() == LixoTipo::ORGANICO) organicos.insert(lixo);
+            if (lixo->GetTipo() == LixoTipo::ORGANICO) organicos.Ve(*lixo);
         }
         const bool parado = gm->startGame && gm->IsMecanicaLancamento() && algum && todosTravados;
         paradoDesde = parado ? (paradoDesde < 0 ? platform::Time::Now() : paradoDesde) : -1;
@@ -85,7 +86,7 @@ ResultadoPartida Partidas::Joga(int lugar, const Habilidade& habilidade, uint64_
         }
     }
     r.segundosDeJogo = platform::Time::Now() - inicio;
-    r.organicosLancados = static_cast<int>(organicos.size());
+    r.organicosLancados = organicos.Contados();
     r.explosoes = Conta(log, "Opss... orgânico!");
     r.entregasErradas = Conta(log, "Errou! Perdeu ");
     r.expirados = Conta(log, "Tempo acabou!");
