@@ -17,19 +17,20 @@ class Ref {
     Ref(T* target) { Reset(target); }
     Ref(T& target) { Reset(&target); }
     template <class U>
-    Ref(const Ref<U>& other) : weak_(other.weak_), raw_(other.raw_) {}
+    Ref(const Ref<U>& other) : weak_(other.weak_), object_(other.object_), raw_(other.raw_) {}
 
     void Reset(T* target = nullptr) {
         raw_ = target;
+        object_ = target;
         weak_ = target ? static_cast<const Object*>(target)->WeakSelf() : std::weak_ptr<Object>();
     }
 
     /// The target, or nullptr when it is none or destroyed.
     T* Get() const {
-        if (!raw_) return nullptr;
-        auto alive = weak_.lock();
-        if (!alive || alive->IsDestroyed()) return nullptr;
-        return raw_;
+        // Objects live and die on the game's one thread, so "not expired" stays true while we
+        // look: no need to lock (two atomic operations) on every check.
+        if (!raw_ || weak_.expired()) return nullptr;
+        return object_->IsDestroyed() ? nullptr : raw_;
     }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
@@ -45,6 +46,7 @@ class Ref {
     template <class U>
     friend class Ref;
     std::weak_ptr<Object> weak_;
+    const Object* object_ = nullptr;  // raw_ as an Object, usable where T is only declared
     T* raw_ = nullptr;
 };
 
