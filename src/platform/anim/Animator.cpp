@@ -196,18 +196,16 @@ void Animator::OnEvent(std::string function, EventHandler handler) {
 
 void Animator::Enter(int state, double timeSeconds) {
     state_ = state;
+    current_ = &controller_->States()[state];
     time_ = timeSeconds;
     if (timeSeconds > 0 || !Current().clip) return;
     for (auto& e : Current().clip->Events())
         if (e.timeSeconds <= 0) pending_.push_back(e);
 }
 
-bool Animator::ConditionsHold(int transition) const {
-    const AnimatorTransition& t = controller_->Transitions()[transition];
-    const std::vector<int>& parameters = controller_->Resolved().transitions[transition].parameters;
-    for (size_t k = 0; k < t.conditions.size(); ++k) {
-        const TransitionCondition& c = t.conditions[k];
-        const float v = values_[parameters[k]];
+bool Animator::ConditionsHold(const ResolvedMachine::Transition& t) const {
+    for (auto& c : t.conditions) {
+        const float v = values_[c.parameter];
         bool ok = false;
         switch (c.compare) {
             case Compare::IsTrue:
@@ -236,36 +234,38 @@ bool Animator::ConditionsHold(int transition) const {
 
 int Animator::ReadyTransition(bool exitTimeOnly) const {
     const ResolvedMachine& machine = controller_->Resolved();
-    const double length = Current().Length();
-    for (const int i : machine.leaving[state_]) {
-        const AnimatorTransition& t = controller_->Transitions()[i];
-        if (t.from.empty() && !t.canTransitionToSelf && machine.transitions[i].to == state_)
-            continue;
-        if (exitTimeOnly && !t.hasExitTime) continue;
-        if (t.hasExitTime && length > 0 && time_ < t.exitTime * length - kEpsilon) continue;
-        if (ConditionsHold(i)) return i;
+    const ResolvedMachine::Leaving& leaving = machine.leaving[state_];
+    for (const int i : exitTimeOnly ? leaving.onExitTime : leaving.all) {
+        const ResolvedMachine::Transition& t = machine.transitions[i];
+        if (t.anyState && !t.canTransitionToSelf && t.to == state_) continue;
+        if (t.hasExitTime) {
+            const double length = Current().Length();
+            if (length > 0 && time_ < t.exitTime * length - kEpsilon) continue;
+        }
+        if (ConditionsHold(t)) return i;
     }
     return -1;
 }
 
 double Animator::NextExitPoint(double from, double to) const {
+    const ResolvedMachine& machine = controller_->Resolved();
     const double length = Current().Length();
     double next = std::numeric_limits<double>::infinity();
-    for (const int i : controller_->Resolved().leaving[state_]) {
-        const AnimatorTransition& t = controller_->Transitions()[i];
-        if (!t.hasExitTime) continue;
+    for (const int i : machine.leaving[state_].onExitTime) {
+        const ResolvedMachine::Transition& t = machine.transitions[i];
         const double point = t.exitTime * length;
-        if (point > from + kEpsilon && point <= to && ConditionsHold(i))
+        if (point > from + kEpsilon && point <= to && ConditionsHold(t))
             next = std::min(next, point);
     }
     return next;
 }
 
 void Animator::Take(int transition) {
-    const ResolvedMachine& machine = controller_->Resolved();
-    for (const int i : machine.transitions[transition].parameters)
-        if (controller_->Parameters()[i].type == ParameterType::Trigger) values_[i] = 0;
-    Enter(machine.transitions[transition].to, 0);
+    const ResolvedMachine::Transition& t = controller_->Resolved().transitions[transition];
+    for (auto& c : t.conditions)
+        if (controller_->Parameters()[c.parameter].type == ParameterType::Trigger)
+            values_[c.parameter] = 0;
+    Enter(t.to, 0);
 }
 
 void Animator::CollectEvents(double from, double to) {
@@ -324,6 +324,7 @@ void Animator::WritePose() {
 }
 
 void Animator::FireEvents() {
+    if (pending_.empty()) return;
     auto due = std::move(pending_);
     pending_.clear();
     for (auto& e : due) {

@@ -82,13 +82,13 @@ class Animator : public Component {
 
   private:
     friend class AnimationSystem;
-    const AnimatorState& Current() const { return controller_->States()[state_]; }
+    const AnimatorState& Current() const { return *current_; }
     int Parameter(std::string_view name, ParameterType type, const char* use) const;
     void SetParameter(std::string_view name, ParameterType type, float value, const char* use);
     float ParameterValue(std::string_view name, ParameterType type, const char* use) const;
     // Transitions by their position in the controller; -1 for none.
     int ReadyTransition(bool exitTimeOnly) const;
-    bool ConditionsHold(int transition) const;
+    bool ConditionsHold(const ResolvedMachine::Transition& transition) const;
     double NextExitPoint(double from, double to) const;
     void Take(int transition);
     void Enter(int state, double timeSeconds);
@@ -101,6 +101,7 @@ class Animator : public Component {
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<float> values_;  // per controller parameter; triggers 0 or 1
     int state_ = -1;
+    const AnimatorState* current_ = nullptr;  // States()[state_]
     double time_ = 0;
     float speed_ = 1;
     std::vector<std::pair<std::string, EventHandler>> handlers_;

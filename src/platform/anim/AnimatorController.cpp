@@ -165,22 +165,30 @@ std::vector<std::shared_ptr<const AnimationClip>> AnimatorController::Clips() co
     return out;
 }
 
-const ResolvedMachine& AnimatorController::Resolved() const {
-    if (resolved_) return *resolved_;
+const ResolvedMachine& AnimatorController::Resolve() const {
     ResolvedMachine m;
     m.leaving.resize(states_.size());
+    auto leaves = [&](ResolvedMachine::Leaving& from, int i) {
+        from.all.push_back(i);
+        if (transitions_[i].hasExitTime) from.onExitTime.push_back(i);
+    };
     for (size_t i = 0; i < transitions_.size(); ++i) {
         const AnimatorTransition& t = transitions_[i];
         ResolvedMachine::Transition& r = m.transitions.emplace_back();
         r.to = StateIndex(t.to);
-        for (auto& c : t.conditions) r.parameters.push_back(ParameterIndex(c.parameter));
+        r.anyState = t.from.empty();
+        r.canTransitionToSelf = t.canTransitionToSelf;
+        r.hasExitTime = t.hasExitTime;
+        r.exitTime = t.exitTime;
+        for (auto& c : t.conditions)
+            r.conditions.push_back({ParameterIndex(c.parameter), c.compare, c.threshold});
         if (t.from.empty())
-            for (auto& leaving : m.leaving) leaving.push_back(static_cast<int>(i));
+            for (auto& from : m.leaving) leaves(from, static_cast<int>(i));
     }
     // The states' own transitions go after every any-state one.
     for (size_t i = 0; i < transitions_.size(); ++i)
         if (const int from = StateIndex(transitions_[i].from); from >= 0)
-            m.leaving[from].push_back(static_cast<int>(i));
+            leaves(m.leaving[from], static_cast<int>(i));
     resolved_ = std::move(m);
     return *resolved_;
 }

@@ -53,17 +53,30 @@ struct AnimatorTransition {
     bool canTransitionToSelf = true;  // any-state transitions only
 };
 
-/// The machine with its names turned into positions, so that animators check transitions each
-/// frame without comparing text.
+/// The machine's transitions with names turned into positions, so that animators check them
+/// each frame without comparing text.
 struct ResolvedMachine {
-    struct Transition {
-        int to = -1;                  // the state it leads to
-        std::vector<int> parameters;  // the parameter each condition tests
+    struct Condition {
+        int parameter = -1;
+        Compare compare = Compare::IsTrue;
+        float threshold = 0;
     };
-    std::vector<Transition> transitions;  // by position in Transitions()
-    /// Per state, the transitions that may leave it in the order they are checked: any-state
-    /// ones first, then the state's own, each in the order added.
-    std::vector<std::vector<int>> leaving;
+    struct Transition {
+        int to = -1;  // state
+        bool anyState = false;
+        bool canTransitionToSelf = true;
+        bool hasExitTime = false;
+        double exitTime = 1;
+        std::vector<Condition> conditions;
+    };
+    /// Transitions (by position) that may leave a state, in the order they are checked:
+    /// any-state ones first, then the state's own, each in the order added.
+    struct Leaving {
+        std::vector<int> all;
+        std::vector<int> onExitTime;  // those with an exit time
+    };
+    std::vector<Transition> transitions;  // as Transitions()
+    std::vector<Leaving> leaving;         // per state
 };
 
 class AnimatorController {
@@ -99,11 +112,12 @@ class AnimatorController {
     int ParameterIndex(std::string_view name) const;
     /// Each state's clip once, in the order the states were added.
     std::vector<std::shared_ptr<const AnimationClip>> Clips() const;
-    /// The names resolved (see ResolvedMachine); built on first use. Use after Validate().
-    const ResolvedMachine& Resolved() const;
+    /// The transitions resolved (see ResolvedMachine), taken on first use; use after Validate().
+    const ResolvedMachine& Resolved() const { return resolved_ ? *resolved_ : Resolve(); }
 
   private:
     AnimatorTransition& NewTransition(std::string from, std::string to);
+    const ResolvedMachine& Resolve() const;
     void Changed() { resolved_.reset(); }
 
     std::deque<AnimatorState> states_;
