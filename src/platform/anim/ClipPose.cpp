@@ -24,6 +24,22 @@ AnimatableTarget* TargetOf(SceneObject& obj, Component*& component) {
     return nullptr;
 }
 
+template <class T>
+T* Alive(const std::weak_ptr<Object>& alive, T* object) {
+    return object && !alive.expired() && !object->IsDestroyed() ? object : nullptr;
+}
+
+template <class T>
+void Keep(std::weak_ptr<Object>& alive, T*& kept, T* object) {
+    kept = object;
+    alive = object ? object->WeakSelf() : std::weak_ptr<Object>();
+}
+
+bool IsTransform(AnimatedProperty p) {
+    return p == AnimatedProperty::LocalPosition || p == AnimatedProperty::LocalScale ||
+           p == AnimatedProperty::RotationZ;
+}
+
 // Whether `obj` is still what SceneObject::Find(path) reached from `root`: the path's names,
 // last first, up its parents, ending right under `root`.
 bool StillAt(const SceneObject& obj, std::string_view path, const SceneObject& root) {
@@ -48,28 +64,37 @@ void ClipPose::Apply(const std::shared_ptr<const AnimationClip>& clip, double t,
     if (clip != clip_ || bindings_.size() != tracks.size()) {
         clip_ = clip;
         bindings_.assign(tracks.size(), Binding{});
+        for (size_t i = 1; i < tracks.size(); ++i)
+            bindings_[i].samePathAsPrevious = tracks[i].Path() == tracks[i - 1].Path();
     }
+    // The object the previous track wrote, while that write was a transform's and so ran no
+    // code that could have moved or destroyed anything.
+    SceneObject* previous = nullptr;
     // By index, and bounded by both lists: a track can switch objects on and off, and their
     // hooks may do anything, even make this animator write another clip.
     for (size_t i = 0; i < tracks.size() && i < bindings_.size(); ++i) {
         const AnimationTrack& tr = tracks[i];
+        SceneObject* obj = bindings_[i].samePathAsPrevious ? previous : nullptr;
+        previous = nullptr;
         if (tr.Keys().empty()) continue;
-        SceneObject* obj = ObjectFor(bindings_[i], tr, root);
+        if (!obj) obj = ObjectFor(bindings_[i], tr, root);
         if (!obj) {
             problem(i, "no child '" + tr.Path() + "' under '" + root.Name() + "' for the " +
                            tr.Describe() + ": fix the path or add the child");
             continue;
         }
         ApplyTrack(i, tr, t, *obj, problem);
+        if (IsTransform(tr.Property())) previous = obj;
     }
 }
 
 SceneObject* ClipPose::ObjectFor(Binding& binding, const AnimationTrack& track, SceneObject& root) {
     if (track.Path().empty()) return &root;
-    if (SceneObject* kept = binding.object.Get(); kept && StillAt(*kept, track.Path(), root))
+    if (SceneObject* kept = Alive(binding.objectAlive, binding.object);
+        kept && StillAt(*kept, track.Path(), root))
         return kept;
     SceneObject* found = root.Find(track.Path());
-    binding.object.Reset(found);
+    Keep(binding.objectAlive, binding.object, found);
     return found;
 }
 
@@ -100,12 +125,12 @@ void ClipPose::ApplyTrack(size_t index, const AnimationTrack& tr, double t, Scen
 void ClipPose::WriteToTarget(size_t index, const AnimationTrack& tr, double t, SceneObject& obj,
                              const PoseProblem& problem) {
     Binding& binding = bindings_[index];
-    Component* component = binding.component.Get();
+    Component* component = Alive(binding.componentAlive, binding.component);
     AnimatableTarget* target = binding.target;
     if (!component || component->Owner() != &obj) {
         component = nullptr;
         target = TargetOf(obj, component);
-        binding.component.Reset(component);
+        Keep(binding.componentAlive, binding.component, component);
         binding.target = target;
     }
     if (!target) {
