@@ -164,6 +164,9 @@ size_t AnimationTrack::KeyAtOrBefore(double t) const {
 
 std::array<float, 4> AnimationTrack::Sample(double t) const {
     if (keys_.empty()) return {};
+    // Held values (one key, before the first, from the last on) need no search.
+    if (t < keys_.front().timeSeconds) return keys_.front().value;
+    if (t >= keys_.back().timeSeconds) return keys_.back().value;
     const size_t i = KeyAtOrBefore(t);
     if (i + 1 >= keys_.size() || t < keys_[i].timeSeconds) return keys_[i].value;
     const Keyframe& a = keys_[i];
