@@ -15,8 +15,12 @@ bool g_warnedMissing = false;
 // Every animator that has become active and not yet been dropped, in that order. Disabled ones
 // stay until the next sweep, so one that is switched off and on again in a frame keeps its
 // place and is never advanced twice.
-std::vector<std::weak_ptr<Animator>>& Enlisted() {
-    static std::vector<std::weak_ptr<Animator>> animators;
+struct Enlistment {
+    std::weak_ptr<Animator> weak;
+    Animator* animator;  // valid while `weak` has not expired
+};
+std::vector<Enlistment>& Enlisted() {
+    static std::vector<Enlistment> animators;
     return animators;
 }
 }  // namespace
@@ -47,21 +51,22 @@ void AnimationSystem::Enlist(Animator& animator) {
     auto shared = animator.Share<Animator>();
     if (!shared) return;
     animator.enlisted_ = true;
-    Enlisted().push_back(shared);
+    Enlisted().push_back({shared, shared.get()});
 }
 
 void AnimationSystem::Animate(double scaledSeconds, double realSeconds) {
     auto& list = Enlisted();
     // By index: event handlers may create animators, which join the end of the list.
     for (size_t i = 0; i < list.size(); ++i) {
-        auto a = list[i].lock();
+        auto a = list[i].weak.lock();
         if (!a || a->IsDestroyed() || !a->IsActiveAndEnabled()) continue;
         Engine::Guard([&] { a->Advance(a->unscaledTime ? realSeconds : scaledSeconds); });
     }
-    auto gone = [](const std::weak_ptr<Animator>& w) {
-        auto a = w.lock();
-        if (a && !a->IsDestroyed() && a->IsActiveAndEnabled()) return false;
-        if (a) a->enlisted_ = false;
+    // Only asks whether each expired: the sweep runs no hook that could free one.
+    auto gone = [](const Enlistment& e) {
+        if (e.weak.expired()) return true;
+        if (!e.animator->IsDestroyed() && e.animator->IsActiveAndEnabled()) return false;
+        e.animator->enlisted_ = false;
         return true;
     };
     list.erase(std::remove_if(list.begin(), list.end(), gone), list.end());
