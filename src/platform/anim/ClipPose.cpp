@@ -24,17 +24,6 @@ AnimatableTarget* TargetOf(SceneObject& obj, Component*& component) {
     return nullptr;
 }
 
-template <class T>
-T* Alive(const std::weak_ptr<Object>& alive, T* object) {
-    return object && !alive.expired() && !object->IsDestroyed() ? object : nullptr;
-}
-
-template <class T>
-void Keep(std::weak_ptr<Object>& alive, T*& kept, T* object) {
-    kept = object;
-    alive = object ? object->WeakSelf() : std::weak_ptr<Object>();
-}
-
 bool IsTransform(AnimatedProperty p) {
     return p == AnimatedProperty::LocalPosition || p == AnimatedProperty::LocalScale ||
            p == AnimatedProperty::RotationZ;
@@ -90,11 +79,10 @@ void ClipPose::Apply(const std::shared_ptr<const AnimationClip>& clip, double t,
 
 SceneObject* ClipPose::ObjectFor(Binding& binding, const AnimationTrack& track, SceneObject& root) {
     if (track.Path().empty()) return &root;
-    if (SceneObject* kept = Alive(binding.objectAlive, binding.object);
-        kept && StillAt(*kept, track.Path(), root))
+    if (SceneObject* kept = binding.object.Get(); kept && StillAt(*kept, track.Path(), root))
         return kept;
     SceneObject* found = root.Find(track.Path());
-    Keep(binding.objectAlive, binding.object, found);
+    binding.object.Reset(found);
     return found;
 }
 
@@ -125,12 +113,12 @@ void ClipPose::ApplyTrack(size_t index, const AnimationTrack& tr, double t, Scen
 void ClipPose::WriteToTarget(size_t index, const AnimationTrack& tr, double t, SceneObject& obj,
                              const PoseProblem& problem) {
     Binding& binding = bindings_[index];
-    Component* component = Alive(binding.componentAlive, binding.component);
+    Component* component = binding.component.Get();
     AnimatableTarget* target = binding.target;
     if (!component || component->Owner() != &obj) {
         component = nullptr;
         target = TargetOf(obj, component);
-        Keep(binding.componentAlive, binding.component, component);
+        binding.component.Reset(component);
         binding.target = target;
     }
     if (!target) {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/anim/AnimationClip.h"
-#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
 
 namespace platform {
 
@@ -36,15 +36,10 @@ class ClipPose {
     // path under the root, each step by the path's name; the component while it lives on that
     // object (components are only ever appended, so it stays the first drawing one). Anything
     // else is looked up again.
-    // Held weakly, as Ref does, but only asked whether they expired: taking a share of each
-    // one every frame would cost more than the look-up saved, and nothing can free them
-    // between the check and the write.
     struct Binding {
-        std::weak_ptr<Object> objectAlive;  // unused for the root itself
-        SceneObject* object = nullptr;
-        std::weak_ptr<Object> componentAlive;
-        Component* component = nullptr;
-        AnimatableTarget* target = nullptr;  // `component` as a target
+        Ref<SceneObject> object;  // unused for the root itself
+        Ref<Component> component;
+        AnimatableTarget* target = nullptr;  // `component` as a target, while it lives
         bool samePathAsPrevious = false;     // as the track before it
     };
     SceneObject* ObjectFor(Binding& binding, const AnimationTrack& track, SceneObject& root);
