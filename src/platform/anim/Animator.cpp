@@ -232,27 +232,23 @@ bool Animator::ConditionsHold(const ResolvedMachine::Transition& t) const {
     return true;
 }
 
-int Animator::ReadyTransition(bool exitTimeOnly) const {
-    const ResolvedMachine& machine = controller_->Resolved();
-    const ResolvedMachine::Leaving& leaving = machine.leaving[state_];
-    for (const int i : exitTimeOnly ? leaving.onExitTime : leaving.all) {
-        const ResolvedMachine::Transition& t = machine.transitions[i];
+const ResolvedMachine::Transition* Animator::ReadyTransition(bool exitTimeOnly) const {
+    const ResolvedMachine::Leaving& leaving = controller_->Resolved().leaving[state_];
+    for (const auto& t : exitTimeOnly ? leaving.onExitTime : leaving.all) {
         if (t.anyState && !t.canTransitionToSelf && t.to == state_) continue;
         if (t.hasExitTime) {
             const double length = Current().Length();
             if (length > 0 && time_ < t.exitTime * length - kEpsilon) continue;
         }
-        if (ConditionsHold(t)) return i;
+        if (ConditionsHold(t)) return &t;
     }
-    return -1;
+    return nullptr;
 }
 
 double Animator::NextExitPoint(double from, double to) const {
-    const ResolvedMachine& machine = controller_->Resolved();
     const double length = Current().Length();
     double next = std::numeric_limits<double>::infinity();
-    for (const int i : machine.leaving[state_].onExitTime) {
-        const ResolvedMachine::Transition& t = machine.transitions[i];
+    for (const auto& t : controller_->Resolved().leaving[state_].onExitTime) {
         const double point = t.exitTime * length;
         if (point > from + kEpsilon && point <= to && ConditionsHold(t))
             next = std::min(next, point);
@@ -260,8 +256,7 @@ double Animator::NextExitPoint(double from, double to) const {
     return next;
 }
 
-void Animator::Take(int transition) {
-    const ResolvedMachine::Transition& t = controller_->Resolved().transitions[transition];
+void Animator::Take(const ResolvedMachine::Transition& t) {
     for (auto& c : t.conditions)
         if (controller_->Parameters()[c.parameter].type == ParameterType::Trigger)
             values_[c.parameter] = 0;
@@ -294,8 +289,8 @@ void Animator::Advance(double seconds) {
     // state reached in this frame shows for at least one frame; exit times are met wherever
     // they fall inside the frame, the rest of the frame going to the next state.
     for (int hop = 0; hop < kMaxTransitionsPerFrame; ++hop) {
-        if (const int t = ReadyTransition(hop > 0); t >= 0) {
-            Take(t);
+        if (const ResolvedMachine::Transition* t = ReadyTransition(hop > 0)) {
+            Take(*t);
             continue;
         }
         const double speed = double(speed_) * Current().speed;

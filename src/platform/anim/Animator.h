@@ -86,11 +86,11 @@ class Animator : public Component {
     int Parameter(std::string_view name, ParameterType type, const char* use) const;
     void SetParameter(std::string_view name, ParameterType type, float value, const char* use);
     float ParameterValue(std::string_view name, ParameterType type, const char* use) const;
-    // Transitions by their position in the controller; -1 for none.
-    int ReadyTransition(bool exitTimeOnly) const;
+    // nullptr for none.
+    const ResolvedMachine::Transition* ReadyTransition(bool exitTimeOnly) const;
     bool ConditionsHold(const ResolvedMachine::Transition& transition) const;
     double NextExitPoint(double from, double to) const;
-    void Take(int transition);
+    void Take(const ResolvedMachine::Transition& transition);
     void Enter(int state, double timeSeconds);
     void CollectEvents(double from, double to);
     void WritePose();

@@ -168,13 +168,13 @@ std::vector<std::shared_ptr<const AnimationClip>> AnimatorController::Clips() co
 const ResolvedMachine& AnimatorController::Resolve() const {
     ResolvedMachine m;
     m.leaving.resize(states_.size());
-    auto leaves = [&](ResolvedMachine::Leaving& from, int i) {
-        from.all.push_back(i);
-        if (transitions_[i].hasExitTime) from.onExitTime.push_back(i);
+    auto leaves = [](ResolvedMachine::Leaving& from, const ResolvedMachine::Transition& t) {
+        from.all.push_back(t);
+        if (t.hasExitTime) from.onExitTime.push_back(t);
     };
-    for (size_t i = 0; i < transitions_.size(); ++i) {
-        const AnimatorTransition& t = transitions_[i];
-        ResolvedMachine::Transition& r = m.transitions.emplace_back();
+    std::vector<ResolvedMachine::Transition> resolved;
+    for (const AnimatorTransition& t : transitions_) {
+        ResolvedMachine::Transition& r = resolved.emplace_back();
         r.to = StateIndex(t.to);
         r.anyState = t.from.empty();
         r.canTransitionToSelf = t.canTransitionToSelf;
@@ -182,13 +182,14 @@ const ResolvedMachine& AnimatorController::Resolve() const {
         r.exitTime = t.exitTime;
         for (auto& c : t.conditions)
             r.conditions.push_back({ParameterIndex(c.parameter), c.compare, c.threshold});
-        if (t.from.empty())
-            for (auto& from : m.leaving) leaves(from, static_cast<int>(i));
     }
+    for (auto& r : resolved)
+        if (r.anyState)
+            for (auto& from : m.leaving) leaves(from, r);
     // The states' own transitions go after every any-state one.
     for (size_t i = 0; i < transitions_.size(); ++i)
         if (const int from = StateIndex(transitions_[i].from); from >= 0)
-            leaves(m.leaving[from], static_cast<int>(i));
+            leaves(m.leaving[from], resolved[i]);
     resolved_ = std::move(m);
     return *resolved_;
 }

@@ -69,14 +69,14 @@ struct ResolvedMachine {
         double exitTime = 1;
         std::vector<Condition> conditions;
     };
-    /// Transitions (by position) that may leave a state, in the order they are checked:
-    /// any-state ones first, then the state's own, each in the order added.
+    /// The transitions that may leave a state, in the order they are checked: any-state ones
+    /// first, then the state's own, each in the order added. Copies, so that a frame's checks
+    /// read one list.
     struct Leaving {
-        std::vector<int> all;
-        std::vector<int> onExitTime;  // those with an exit time
+        std::vector<Transition> all;
+        std::vector<Transition> onExitTime;  // those with an exit time
     };
-    std::vector<Transition> transitions;  // as Transitions()
-    std::vector<Leaving> leaving;         // per state
+    std::vector<Leaving> leaving;  // per state
 };
 
 class AnimatorController {
