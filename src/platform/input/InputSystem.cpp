@@ -76,18 +76,26 @@ void InputSystem::BackPressed() {
 
 // ---- dispatch ----
 
+template <class Hook>
+void InputSystem::Send(SceneObject& object, Hook hook) {
+    ++hooksSent_;
+    SendToComponents(object, hook);
+}
+
 void InputSystem::DispatchInput() {
     state_.pressedThisFrame = state_.releasedThisFrame = false;
     back_ = false;
-    std::vector<Raw> events;
-    events.swap(queue_);  // events fed by a hook wait for the next frame
-    for (const Raw& e : events) Handle(e);
+    areasTaken_ = false;  // the frame's other phases moved things
+    dispatching_.clear();
+    dispatching_.swap(queue_);  // events fed by a hook wait for the next frame
+    for (const Raw& e : dispatching_) Handle(e);
     // Areas move too: one under a resting pointer is entered, one that left it is left.
     if (const Camera* cam = WorldCamera(); cam && state_.present)
         hover_.JumpTo(Areas(), cam->ScreenToWorld(state_.position).XY());
+    areas_.Clear();  // holds no object until the next dispatch
+    areasTaken_ = false;
     if (!state_.held || engine_.TimeData().frameCount <= pressFrame_) return;
-    if (SceneObject* p = pressed_.Get())
-        SendToComponents(*p, [](Component& c) { c.OnPointerDrag(); });
+    if (SceneObject* p = pressed_.Get()) Send(*p, [](Component& c) { c.OnPointerDrag(); });
 }
 
 bool InputSystem::IsHolder(const Raw& e) const {
@@ -127,16 +135,18 @@ void InputSystem::Press(Vec2 screen) {
     pressFrame_ = engine_.TimeData().frameCount;
     // The target is what lies under the pointer at the press, before any hook moves things.
     SceneObject* ui = uiHit_ ? uiHit_(screen) : nullptr;
-    const Camera* cam = WorldCamera();
-    const TouchAreas areas = cam ? Areas() : TouchAreas{};
-    const Vec2 world = cam ? cam->ScreenToWorld(screen).XY() : Vec2{};
     pressedUi_ = ui;
-    pressed_ = ui || !cam ? nullptr : areas.FrontMostAt(world, sortKey_);
-    if (cam) hover_.JumpTo(areas, world);  // the finger arrives over its areas, then presses
+    pressed_ = nullptr;
+    if (const Camera* cam = WorldCamera()) {
+        const TouchAreas& areas = Areas();
+        const Vec2 world = cam->ScreenToWorld(screen).XY();
+        if (!ui) pressed_ = areas.FrontMostAt(world, sortKey_);
+        hover_.JumpTo(areas, world);  // the finger arrives over its areas, then presses
+    }
     if (SceneObject* u = pressedUi_.Get())
-        SendToComponents(*u, [](Component& c) { c.OnUiPress(); });
+        Send(*u, [](Component& c) { c.OnUiPress(); });
     else if (SceneObject* p = pressed_.Get())
-        SendToComponents(*p, [](Component& c) { c.OnPointerDown(); });
+        Send(*p, [](Component& c) { c.OnPointerDown(); });
 }
 
 void InputSystem::MoveTo(Vec2 screen) {
@@ -160,14 +170,14 @@ void InputSystem::Release(Vec2 screen, bool fingerLifted) {
     const Ref<SceneObject> pressed = pressed_, ui = pressedUi_;
     pressed_ = pressedUi_ = nullptr;
     if (SceneObject* p = pressed.Get()) {
-        SendToComponents(*p, [](Component& c) { c.OnPointerUp(); });
+        Send(*p, [](Component& c) { c.OnPointerUp(); });
         const Camera* cam = WorldCamera();
         p = pressed.Get();
         if (p && cam && Areas().IsUnder(*p, cam->ScreenToWorld(screen).XY()))
-            SendToComponents(*p, [](Component& c) { c.OnPointerUpAsButton(); });
+            Send(*p, [](Component& c) { c.OnPointerUpAsButton(); });
     }
     if (SceneObject* u = ui.Get(); u && uiHit_ && uiHit_(screen) == u)
-        SendToComponents(*u, [](Component& c) { c.OnUiClick(); });
+        Send(*u, [](Component& c) { c.OnUiClick(); });
     if (fingerLifted) {  // on a touch screen the pointer exists only while a finger is down
         state_.present = false;
         hover_.Leave();
@@ -177,14 +187,21 @@ void InputSystem::Release(Vec2 screen, bool fingerLifted) {
 void InputSystem::SceneUnloading() {
     pressed_ = pressedUi_ = nullptr;
     hover_.Forget();
+    areasTaken_ = false;
 }
 
 Vec2 InputSystem::ToScreen(Vec2 window) const {
     return {window.x, engine_.ScreenSize().y - window.y};
 }
 
-TouchAreas InputSystem::Areas() const {
-    return TouchAreas::Snapshot(PhysicsSystem::For(engine_));
+const TouchAreas& InputSystem::Areas() {
+    const uint64_t hooks = hooksSent_ + hover_.HooksSent();
+    if (!areasTaken_ || areasTakenAtHook_ != hooks) {
+        areas_.Refresh(PhysicsSystem::For(engine_));
+        areasTaken_ = true;
+        areasTakenAtHook_ = hooks;
+    }
+    return areas_;
 }
 
 const Camera* InputSystem::WorldCamera() const {

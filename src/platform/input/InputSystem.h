@@ -85,12 +85,16 @@ class InputSystem : public EngineSystem {
     void Press(Vec2 screen);
     void MoveTo(Vec2 screen);
     void Release(Vec2 screen, bool fingerLifted);
+    template <class Hook>
+    void Send(SceneObject& object, Hook hook);
     Vec2 ToScreen(Vec2 window) const;
-    TouchAreas Areas() const;
+    /// The touch areas now; taken again only once game code may have changed them.
+    const TouchAreas& Areas();
     const Camera* WorldCamera() const;
 
     Engine& engine_;
     std::vector<Raw> queue_;
+    std::vector<Raw> dispatching_;  // this frame's events; its room is reused by the queue
     PointerState state_;
     bool back_ = false;
     Source holder_ = Source::Mouse;
@@ -98,6 +102,13 @@ class InputSystem : public EngineSystem {
     Ref<SceneObject> pressed_, pressedUi_;
     int64_t pressFrame_ = 0;
     PointerHover hover_;
+    uint64_t hooksSent_ = 0;  // pointer and UI hooks this system sent itself
+    // Only hooks run game code during a dispatch, so the areas taken stay true until the next
+    // hook (the UI hit tester and the sort keys only look). Outside a dispatch anything goes:
+    // each one takes them afresh and empties them as it ends.
+    TouchAreas areas_;
+    bool areasTaken_ = false;
+    uint64_t areasTakenAtHook_ = 0;
     UiHitTester uiHit_;
     SortKeyProvider sortKey_;
 };

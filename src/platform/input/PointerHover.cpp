@@ -1,87 +1,97 @@
 #include "platform/input/PointerHover.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "platform/physics/EventDelivery.h"
 
 namespace platform {
 
 bool PointerHover::IsOver(const SceneObject& object) const {
-    return std::any_of(over_.begin(), over_.end(), [&](auto& r) { return r == &object; });
+    return std::any_of(over_.begin(), over_.end(), [&](const Held& h) { return h.Is(object); });
 }
 
 void PointerHover::Enter(SceneObject& object) {
     over_.emplace_back(object);
+    ++hooksSent_;
     SendToComponents(object, [](Component& c) { c.OnPointerEnter(); });
 }
 
 void PointerHover::Exit(SceneObject& object) {
-    std::erase_if(over_, [&](auto& r) { return r == &object; });
+    std::erase_if(over_, [&](const Held& h) { return h.Is(object); });
+    ++hooksSent_;
     SendToComponents(object, [](Component& c) { c.OnPointerExit(); });
 }
 
 void PointerHover::JumpTo(const TouchAreas& areas, Vec2 world) {
-    std::vector<Ref<SceneObject>> under;
+    // No hook has run yet, so every object named here is alive and compares by address.
+    auto under = [&](const SceneObject* o) {
+        return std::find(underNow_.begin(), underNow_.end(), o) != underNow_.end();
+    };
+    underNow_.clear();
     for (const TouchArea& a : areas.All())
-        if (a.box.Contains(world) && a.object &&
-            std::find(under.begin(), under.end(), a.object) == under.end())
-            under.push_back(a.object);
-    std::erase_if(over_, [](auto& r) { return r == nullptr; });  // destroyed: nobody to tell
-    const std::vector<Ref<SceneObject>> was = over_;
-    for (auto& r : was)
-        if (SceneObject* o = r.Get();
-            o && IsOver(*o) && std::find(under.begin(), under.end(), r) == under.end())
-            Exit(*o);
-    for (auto& r : under)
-        if (SceneObject* o = r.Get(); o && !IsOver(*o)) Enter(*o);
+        if (a.box.Contains(world) && !a.object->IsDestroyed() && !under(a.object))
+            underNow_.push_back(a.object);
+    std::erase_if(over_, [](const Held& h) { return !h.ref.Get(); });  // destroyed: nobody to tell
+    const bool leaves =
+        std::any_of(over_.begin(), over_.end(), [&](const Held& h) { return !under(h.address); });
+    if (!leaves && underNow_.size() == over_.size()) return;   // over the same objects as before
+    for (SceneObject* o : underNow_) under_.emplace_back(*o);  // exits may destroy them
+    if (leaves) {
+        was_.assign(over_.begin(), over_.end());  // exits change over_
+        for (const Held& h : was_)
+            if (SceneObject* o = h.ref.Get(); o && IsOver(*o) && !under(o)) Exit(*o);
+        was_.clear();
+    }
+    for (const Held& h : under_)
+        if (SceneObject* o = h.ref.Get(); o && !IsOver(*o)) Enter(*o);
+    under_.clear();
+}
+
+size_t PointerHover::IndexOnPath(SceneObject& object) {
+    for (size_t i = 0; i < onPath_.size(); ++i)
+        if (onPath_[i].address == &object) return i;
+    onPath_.emplace_back(object);
+    inside_.push_back(0);
+    return onPath_.size() - 1;
 }
 
 void PointerHover::MoveAlong(const TouchAreas& areas, Vec2 from, Vec2 to) {
-    JumpTo(areas, from);
-    struct Crossing {
-        float t;
-        int delta;  // +1 into an area, -1 out of it
-        size_t object;
-    };
-    std::vector<Ref<SceneObject>> objects;
-    std::vector<int> inside;  // per object: how many of its areas hold the pointer
-    std::unordered_map<const SceneObject*, size_t> index;
-    std::vector<Crossing> crossings;
+    // Read the path before the hooks of its start run: until then every area's object exists.
     for (const TouchArea& a : areas.All()) {
         const auto stretch = a.box.Clip(from, to);
-        if (!stretch) continue;
-        SceneObject* o = a.object.Get();
-        if (!o) continue;
-        auto [it, added] = index.try_emplace(o, objects.size());
-        if (added) {
-            objects.emplace_back(*o);
-            inside.push_back(0);
-        }
+        if (!stretch || a.object->IsDestroyed()) continue;
+        const size_t i = IndexOnPath(*a.object);
         if (stretch->first > 0)
-            crossings.push_back({stretch->first, +1, it->second});
+            crossings_.push_back({stretch->first, +1, i});
         else
-            ++inside[it->second];
-        if (stretch->second < 1) crossings.push_back({stretch->second, -1, it->second});
+            ++inside_[i];
+        if (stretch->second < 1) crossings_.push_back({stretch->second, -1, i});
     }
+    JumpTo(areas, from);
+    // An object those hooks destroyed is off the path, as if it had never been on it.
+    std::erase_if(crossings_, [&](const Crossing& c) { return !onPath_[c.object].ref.Get(); });
     // In path order; where two areas of one object meet, into the next before out of the last.
-    std::sort(crossings.begin(), crossings.end(), [](const Crossing& x, const Crossing& y) {
+    std::sort(crossings_.begin(), crossings_.end(), [](const Crossing& x, const Crossing& y) {
         return x.t != y.t ? x.t < y.t : x.delta > y.delta;
     });
-    for (const Crossing& c : crossings) {
-        int& n = inside[c.object];
+    for (const Crossing& c : crossings_) {
+        int& n = inside_[c.object];
         n += c.delta;
-        SceneObject* o = objects[c.object].Get();
+        SceneObject* o = onPath_[c.object].ref.Get();
         if (!o) continue;
         if (c.delta > 0 && n == 1 && !IsOver(*o)) Enter(*o);
         if (c.delta < 0 && n == 0 && IsOver(*o)) Exit(*o);
     }
+    onPath_.clear();
+    inside_.clear();
+    crossings_.clear();
 }
 
 void PointerHover::Leave() {
-    const std::vector<Ref<SceneObject>> was = over_;
-    for (auto& r : was)
-        if (SceneObject* o = r.Get()) Exit(*o);
+    was_.assign(over_.begin(), over_.end());  // exits change over_
+    for (const Held& h : was_)
+        if (SceneObject* o = h.ref.Get()) Exit(*o);
+    was_.clear();
     over_.clear();
 }
 

@@ -3,6 +3,8 @@
 /// over while any of its touch areas holds the pointer, whatever lies in front of it. A move is
 /// followed along its straight path from one sample to the next, exactly: every area the path
 /// crosses is entered and left in the order the pointer passed, however small or fast.
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -23,11 +25,34 @@ class PointerHover {
     /// Forgets every object without hooks (their scene is going away).
     void Forget() { over_.clear(); }
     bool IsOver(const SceneObject& object) const;
+    /// How many enter and exit hooks were sent so far: game code ran when this changed.
+    uint64_t HooksSent() const { return hooksSent_; }
 
   private:
+    /// An object held across hooks: the reference says whether it still lives, the address
+    /// compares without asking (equal addresses of a live reference are the same object).
+    struct Held {
+        Ref<SceneObject> ref;
+        SceneObject* address = nullptr;
+        explicit Held(SceneObject& object) : ref(object), address(&object) {}
+        bool Is(const SceneObject& object) const { return address == &object && ref.Get(); }
+    };
+    struct Crossing {
+        float t;
+        int delta;  // +1 into an area, -1 out of it
+        size_t object;
+    };
     void Enter(SceneObject& object);
     void Exit(SceneObject& object);
-    std::vector<Ref<SceneObject>> over_;  // in the order they were entered
+    size_t IndexOnPath(SceneObject& object);
+
+    std::vector<Held> over_;  // in the order they were entered
+    uint64_t hooksSent_ = 0;
+    // Room reused from move to move, emptied after each so that no reference outlives it.
+    std::vector<SceneObject*> underNow_;  // read before any hook runs
+    std::vector<Held> under_, was_, onPath_;
+    std::vector<int> inside_;  // per object on the path: how many of its areas hold the pointer
+    std::vector<Crossing> crossings_;
 };
 
 }  // namespace platform

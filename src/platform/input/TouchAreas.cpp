@@ -4,14 +4,12 @@
 
 namespace platform {
 
-TouchAreas TouchAreas::Snapshot(const PhysicsSystem* physics) {
-    TouchAreas out;
-    if (!physics) return out;
-    out.areas_.reserve(physics->Shapes().size());
+void TouchAreas::Refresh(const PhysicsSystem* physics) {
+    areas_.clear();
+    if (!physics) return;
+    areas_.reserve(physics->Shapes().size());
     for (BoxShape* s : physics->Shapes())
-        if (s->Owner())
-            out.areas_.push_back({Ref<SceneObject>(s->Owner()), s->WorldBox(), s->CreationRank()});
-    return out;
+        if (s->Owner()) areas_.push_back({s->Owner(), s->WorldBox(), s->CreationRank()});
 }
 
 SceneObject* TouchAreas::FrontMostAt(Vec2 world, const SortKeyProvider& sortKey) const {
@@ -19,9 +17,8 @@ SceneObject* TouchAreas::FrontMostAt(Vec2 world, const SortKeyProvider& sortKey)
     SortKey bestKey;
     uint64_t bestRank = 0;
     for (const TouchArea& a : areas_) {
-        if (!a.box.Contains(world)) continue;
-        SceneObject* o = a.object.Get();
-        if (!o) continue;
+        SceneObject* o = a.object;
+        if (!a.box.Contains(world) || o->IsDestroyed()) continue;
         const SortKey key = sortKey ? sortKey(*o) : SortKey{};
         if (best && (key < bestKey || (key == bestKey && a.rank < bestRank))) continue;
         best = o;
@@ -32,8 +29,9 @@ SceneObject* TouchAreas::FrontMostAt(Vec2 world, const SortKeyProvider& sortKey)
 }
 
 bool TouchAreas::IsUnder(const SceneObject& object, Vec2 world) const {
+    if (object.IsDestroyed()) return false;
     for (const TouchArea& a : areas_)
-        if (a.box.Contains(world) && a.object == &object) return true;
+        if (a.object == &object && a.box.Contains(world)) return true;
     return false;
 }
 

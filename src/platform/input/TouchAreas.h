@@ -2,13 +2,13 @@
 /// The touch areas (every box shape in the physics world, trigger or not) as the pointer sees them
 /// at one moment, with the world-space geometry of that moment. Front-most is decided by a sort
 /// key that the drawing module provides (sorting layer, then order); equal keys put the area
-/// created later on top.
+/// created later on top. Areas name their objects plainly: read them before any game code runs
+/// (a hook may destroy objects), and hold what must outlive that by a Ref.
 #include <compare>
 #include <functional>
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxShape.h"
 #include "platform/physics/OrientedBox.h"
@@ -26,15 +26,17 @@ struct SortKey {
 using SortKeyProvider = std::function<SortKey(const SceneObject&)>;
 
 struct TouchArea {
-    Ref<SceneObject> object;
+    SceneObject* object = nullptr;
     OrientedBox box;
     uint64_t rank = 0;
 };
 
 class TouchAreas {
   public:
-    /// The areas of the physics world now (none without physics).
-    static TouchAreas Snapshot(const PhysicsSystem* physics);
+    /// Takes the areas of the physics world now (none without physics) in place of the ones
+    /// held, reusing their room.
+    void Refresh(const PhysicsSystem* physics);
+    void Clear() { areas_.clear(); }
 
     const std::vector<TouchArea>& All() const { return areas_; }
     /// The object of the front-most area containing the point, or nullptr.
