@@ -6,6 +6,9 @@
 /// scale is the smaller of width/1280 and height/800, so the whole reference area always fits:
 /// a wider phone (2340×1080) matches height (scale 1.35, 1733 units across), a squarer tablet
 /// matches width; anchors place the edges. MatchWidth and MatchHeight force one side.
+#include <cstdint>
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -26,7 +29,19 @@ class Canvas : public Component {
 
     static float ScaleFor(Vec2 screen, Vec2 reference, CanvasScaleMode mode);
 
+    /// The enabled canvases on active objects of the running engine, in the order a search of
+    /// every object meets them (the scene's objects as created, then those kept across scenes).
+    static const std::vector<Canvas*>& Active();
+
+    ~Canvas() override { ++changes_; }
+    void OnEnable() override { ++changes_; }
+    void OnDisable() override { ++changes_; }
+
     LNL_CLONEABLE(Canvas)
+
+  private:
+    // Counts canvases coming, going and freed, so Active() keeps its answer until one does.
+    static inline uint64_t changes_ = 0;
 };
 
 }  // namespace platform
