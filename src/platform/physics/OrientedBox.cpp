@@ -6,6 +6,7 @@ namespace platform {
 
 Vec2 OrientedBox::ToLocal(Vec2 world) const {
     const Vec2 d = world - centre;
+    if (angleRadians == 0) return d;  // most areas are upright: same result, no trigonometry
     const float c = std::cos(angleRadians), s = std::sin(angleRadians);
     return {c * d.x + s * d.y, -s * d.x + c * d.y};
 }
