@@ -204,6 +204,30 @@ MemoryStore ReadWhatWeCan(const fs::path& file) {
     return store;
 }
 
+// A running game holds the file, and its latest flushes may still sit in its write-ahead log:
+// read a private copy of both, which SQLite replays up to the last whole commit.
+MemoryStore ReadCopyOfFileInUse(const fs::path& file) {
+    std::error_code ec;
+    std::string pattern = (fs::temp_directory_path(ec) / "lnl-preferencias-XXXXXX").string();
+    if (ec || !::mkdtemp(pattern.data())) return ReadWhatWeCan(file);
+    const fs::path dir = pattern;
+    const fs::path copy = dir / file.filename();
+    MemoryStore store;
+    bool copied = fs::copy_file(file, copy, ec) && !ec;
+    const fs::path log = file.string() + "-wal";
+    if (copied && fs::exists(log, ec))
+        copied = fs::copy_file(log, copy.string() + "-wal", ec) && !ec;
+    sqlite3* db = nullptr;
+    int skipped = 0;
+    if (!copied ||
+        sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+        QuickCheck(db) != SQLITE_OK || LoadRows(db, store, skipped) != SQLITE_OK)
+        store = ReadWhatWeCan(file);
+    sqlite3_close_v2(db);
+    fs::remove_all(dir, ec);
+    return store;
+}
+
 fs::path FreeAsideName(const fs::path& file) {
     for (int n = 1;; ++n) {
         fs::path candidate = file.string() + ".corrompido-" + std::to_string(n);
@@ -265,7 +289,7 @@ std::shared_ptr<PreferenceStore> SqliteStore::Open(const fs::path& directory) {
         Log::Error("o arquivo de preferências " + file.string() +
                    " está aberto por outra cópia do jogo; esta mostra o progresso guardado, mas "
                    "não grava nada. Feche a outra cópia para voltar a guardar o progresso");
-        return std::make_shared<MemoryStore>(ReadWhatWeCan(file));
+        return std::make_shared<MemoryStore>(ReadCopyOfFileInUse(file));
     }
     if (a.outcome != Outcome::Ready) return Unwritable(directory, file, a.why);
     return std::make_shared<SqliteStore>(a.db, file, std::move(a.loaded));

@@ -211,6 +211,7 @@ TEST(SqliteStore, SegundaCopiaDoJogoLeOProgressoSemGravarNemMoverOArquivo) {
     EXPECT_TRUE(dynamic_cast<MemoryStore*>(segunda.get()));
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(log.Contains("outra cópia do jogo"));
+    EXPECT_EQ(segunda->FindInt("Moedas"), 40);  // committed, though only in the first one's log
     EXPECT_FALSE(fs::exists(Arquivo(dir).string() + ".corrompido-1"));
     segunda->SetInt("Moedas", 0);
     segunda.reset();
