@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <cstring>
 
 #include "platform/render/PixelOps.h"
 
@@ -22,6 +23,72 @@ SDL_Surface* Crop(SDL_Surface* image, const InkBox& ink) {
     return out;
 }
 
+// Whether a streaming ARGB texture of `renderer` keeps its pixels where its lock hands them out
+// and draws from them: so SDL's software renderer does when ARGB is one of its own formats (any
+// other would be converted to one behind the lock).
+bool DrawsFromLockedPixels(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 ||
+        (info.flags & SDL_RENDERER_SOFTWARE) == 0)
+        return false;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+        if (info.texture_formats[i] == SDL_PIXELFORMAT_ARGB8888) return true;
+    return false;
+}
+
+// The ink of `argb` written into a streaming texture, with `view` a surface over the texture's
+// own pixels (owning none), so that the loops in PixelOps read the one copy SDL draws from.
+// Null, with nothing kept, when SDL cannot make the texture or a second lock does not hand out
+// the same pixels (the caller then keeps a copy of its own).
+SDL_Texture* ShareInk(SDL_Renderer* renderer, SDL_Surface* argb, const InkBox& ink,
+                      SDL_Surface*& view) {
+    view = nullptr;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STREAMING, ink.width, ink.height);
+    if (!texture) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+        const auto* from =
+            static_cast<const Uint8*>(argb->pixels) + ink.y * argb->pitch + ink.x * 4;
+        for (int y = 0; y < ink.height; ++y)
+            std::memcpy(static_cast<Uint8*>(pixels) + y * pitch, from + y * argb->pitch,
+                        size_t(ink.width) * 4);
+        SDL_UnlockTexture(texture);
+        void* again = nullptr;
+        int againPitch = 0;
+        if (SDL_LockTexture(texture, nullptr, &again, &againPitch) == 0) {
+            SDL_UnlockTexture(texture);
+            if (again == pixels && againPitch == pitch)
+                view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, ink.width, ink.height, 32, pitch,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+        }
+    }
+    if (!view) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
+}
+
+// The ink of `argb` (freed) copied into a texture; on the software renderer its pixels are
+// also kept in `kept`, when given. Null when SDL cannot make the texture.
+SDL_Texture* CopyInk(SDL_Renderer* renderer, SDL_Surface* argb, const InkBox& ink,
+                     SDL_Surface** kept) {
+    SDL_Surface* part = argb;
+    if (ink.width != argb->w || ink.height != argb->h) {
+        part = Crop(argb, ink);
+        SDL_FreeSurface(argb);
+        if (!part) return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, part);
+    if (kept && texture)
+        *kept = part;
+    else
+        SDL_FreeSurface(part);
+    return texture;
+}
+
 }  // namespace
 
 bool IsSoftwareRenderer(SDL_Renderer* renderer) {
@@ -37,12 +104,6 @@ Texture Upload(SDL_Renderer* renderer, SDL_Surface* image, bool keepWhole) {
                          argb->pitch / 4};
     InkBox ink = FindInk(view);
     if (keepWhole || ink.width == 0) ink = {0, 0, argb->w, argb->h, ink.opaque};
-    SDL_Surface* part = argb;
-    if (ink.width != argb->w || ink.height != argb->h) {
-        part = Crop(argb, ink);
-        SDL_FreeSurface(argb);
-        if (!part) return {};
-    }
     Texture t;
     t.width = image->w;
     t.height = image->h;
@@ -51,8 +112,12 @@ Texture Upload(SDL_Renderer* renderer, SDL_Surface* image, bool keepWhole) {
     t.inkWidth = ink.width;
     t.inkHeight = ink.height;
     t.opaque = ink.opaque;
-    t.handle = SDL_CreateTextureFromSurface(renderer, part);
     const bool software = IsSoftwareRenderer(renderer);
+    if (DrawsFromLockedPixels(renderer)) t.handle = ShareInk(renderer, argb, ink, t.pixels);
+    if (t.handle)
+        SDL_FreeSurface(argb);
+    else
+        t.handle = CopyInk(renderer, argb, ink, software ? &t.pixels : nullptr);
     if (t.handle) {
         // The software path never tints a texture itself (PixelOps makes tinted copies), so an
         // opaque image can be copied without blending.
@@ -61,16 +126,12 @@ Texture Upload(SDL_Renderer* renderer, SDL_Surface* image, bool keepWhole) {
         SDL_SetTextureScaleMode(t.handle, SDL_ScaleModeLinear);
         t.id = gNextId++;
     }
-    if (software && t.handle)
-        t.pixels = part;
-    else
-        SDL_FreeSurface(part);
     return t;
 }
 
 void Release(Texture& t) {
+    if (t.pixels) SDL_FreeSurface(t.pixels);  // a view frees none of the texture's pixels
     if (t.handle) SDL_DestroyTexture(t.handle);
-    if (t.pixels) SDL_FreeSurface(t.pixels);
     t = {};
 }
 

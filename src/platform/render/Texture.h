@@ -1,7 +1,8 @@
 #pragma once
 /// A rasterised image ready to draw: an SDL texture holding the image's ink (its fully
 /// transparent border cut off, unless kept whole), where that ink sits in the image, and, on the
-/// software renderer, the same pixels for the loops in PixelOps (turning, scaling, tinting).
+/// software renderer, its pixels for the loops in PixelOps (turning, scaling, tinting): a view of
+/// the very pixels SDL draws from, so that the art is held once.
 /// Upload() makes one from an image of any pixel format; Release() frees it.
 #include <cstdint>
 
@@ -15,7 +16,7 @@ struct Texture {
     SDL_Texture* handle = nullptr;
     int width = 0, height = 0;                            // the whole image, as laid out
     int inkX = 0, inkY = 0, inkWidth = 0, inkHeight = 0;  // the part `handle` holds
-    SDL_Surface* pixels = nullptr;  // software renderer: `handle`'s pixels, 32-bit ARGB
+    SDL_Surface* pixels = nullptr;  // software renderer: `handle`'s pixels, 32-bit ARGB, read only
     bool opaque = false;            // no pixel lets the frame show through
     uint64_t id = 0;                // unique while the program runs, for caches of copies
 };
