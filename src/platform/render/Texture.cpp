@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <atomic>
-#include <cstring>
 
 #include "platform/render/PixelOps.h"
 
@@ -36,11 +35,11 @@ bool DrawsFromLockedPixels(SDL_Renderer* renderer) {
     return false;
 }
 
-// The ink of `argb` written into a streaming texture, with `view` a surface over the texture's
-// own pixels (owning none), so that the loops in PixelOps read the one copy SDL draws from.
-// Null, with nothing kept, when SDL cannot make the texture or a second lock does not hand out
-// the same pixels (the caller then keeps a copy of its own).
-SDL_Texture* ShareInk(SDL_Renderer* renderer, SDL_Surface* argb, const InkBox& ink,
+// The ink of `image` written as ARGB into a streaming texture, with `view` a surface over the
+// texture's own pixels (owning none), so that the loops in PixelOps read the one copy SDL draws
+// from. Null, with nothing kept, when SDL cannot make the texture or a second lock does not hand
+// out the same pixels (the caller then keeps a copy of its own).
+SDL_Texture* ShareInk(SDL_Renderer* renderer, SDL_Surface* image, const InkBox& ink,
                       SDL_Surface*& view) {
     view = nullptr;
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
@@ -48,18 +47,18 @@ SDL_Texture* ShareInk(SDL_Renderer* renderer, SDL_Surface* argb, const InkBox& i
     if (!texture) return nullptr;
     void* pixels = nullptr;
     int pitch = 0;
+    bool converted = false;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
-        const auto* from =
-            static_cast<const Uint8*>(argb->pixels) + ink.y * argb->pitch + ink.x * 4;
-        for (int y = 0; y < ink.height; ++y)
-            std::memcpy(static_cast<Uint8*>(pixels) + y * pitch, from + y * argb->pitch,
-                        size_t(ink.width) * 4);
+        const auto* from = static_cast<const Uint8*>(image->pixels) + ink.y * image->pitch +
+                           ink.x * image->format->BytesPerPixel;
+        converted = SDL_ConvertPixels(ink.width, ink.height, image->format->format, from,
+                                      image->pitch, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
         SDL_UnlockTexture(texture);
         void* again = nullptr;
         int againPitch = 0;
         if (SDL_LockTexture(texture, nullptr, &again, &againPitch) == 0) {
             SDL_UnlockTexture(texture);
-            if (again == pixels && againPitch == pitch)
+            if (converted && again == pixels && againPitch == pitch)
                 view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, ink.width, ink.height, 32, pitch,
                                                           SDL_PIXELFORMAT_ARGB8888);
         }
@@ -89,6 +88,13 @@ SDL_Texture* CopyInk(SDL_Renderer* renderer, SDL_Surface* argb, const InkBox& in
     return texture;
 }
 
+// Whether FindInk can read `image` as it is: 32-bit pixels with alpha in the top byte, as
+// rasterised art (RGBA) and text (ARGB) come.
+bool AlphaOnTop(SDL_Surface* image) {
+    return image->format->BytesPerPixel == 4 && image->format->Amask == 0xff000000u &&
+           !SDL_MUSTLOCK(image) && !SDL_HasColorKey(image);
+}
+
 }  // namespace
 
 bool IsSoftwareRenderer(SDL_Renderer* renderer) {
@@ -98,12 +104,15 @@ bool IsSoftwareRenderer(SDL_Renderer* renderer) {
 }
 
 Texture Upload(SDL_Renderer* renderer, SDL_Surface* image, bool keepWhole) {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return {};
-    const PixelView view{static_cast<const uint32_t*>(argb->pixels), argb->w, argb->h,
-                         argb->pitch / 4};
+    // Art is read where it is when it can be, so that rasterising holds no third copy of it.
+    SDL_Surface* argb =
+        AlphaOnTop(image) ? nullptr : SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb && !AlphaOnTop(image)) return {};
+    SDL_Surface* source = argb ? argb : image;
+    const PixelView view{static_cast<const uint32_t*>(source->pixels), source->w, source->h,
+                         source->pitch / 4};
     InkBox ink = FindInk(view);
-    if (keepWhole || ink.width == 0) ink = {0, 0, argb->w, argb->h, ink.opaque};
+    if (keepWhole || ink.width == 0) ink = {0, 0, source->w, source->h, ink.opaque};
     Texture t;
     t.width = image->w;
     t.height = image->h;
@@ -113,10 +122,11 @@ Texture Upload(SDL_Renderer* renderer, SDL_Surface* image, bool keepWhole) {
     t.inkHeight = ink.height;
     t.opaque = ink.opaque;
     const bool software = IsSoftwareRenderer(renderer);
-    if (DrawsFromLockedPixels(renderer)) t.handle = ShareInk(renderer, argb, ink, t.pixels);
+    if (DrawsFromLockedPixels(renderer)) t.handle = ShareInk(renderer, source, ink, t.pixels);
+    if (!t.handle && !argb) argb = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0);
     if (t.handle)
         SDL_FreeSurface(argb);
-    else
+    else if (argb)
         t.handle = CopyInk(renderer, argb, ink, software ? &t.pixels : nullptr);
     if (t.handle) {
         // The software path never tints a texture itself (PixelOps makes tinted copies), so an

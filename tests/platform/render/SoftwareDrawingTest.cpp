@@ -164,36 +164,41 @@ TEST(PixelCache, ACopyIsMadeOnceWhileAskedForAndItsTextureIsReusedAfter) {
 }
 
 TEST(Texture, TheSoftwareRendererDrawsTheVeryPixelsKeptForThePixelLoops) {
-    // A 6x5 image with a 2x2 red block at (3, 1): its ink is the block and one clear pixel
-    // around it.
-    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 6, 5, 32, SDL_PIXELFORMAT_ABGR8888);
-    ASSERT_NE(image, nullptr);
-    SDL_FillRect(image, nullptr, 0);
-    const SDL_Rect block{3, 1, 2, 2};
-    SDL_FillRect(image, &block, SDL_MapRGBA(image->format, 255, 0, 0, 255));
-    SoftwareTarget target;
-    Texture t = Upload(target.renderer, image, false);
-    SDL_FreeSurface(image);
-    ASSERT_NE(t.handle, nullptr);
-    ASSERT_NE(t.pixels, nullptr);
-    EXPECT_EQ((std::array{t.inkX, t.inkY, t.inkWidth, t.inkHeight}), (std::array{2, 0, 4, 4}));
-    auto texel = [&](int x, int y) -> uint32_t& {
-        return static_cast<uint32_t*>(t.pixels->pixels)[y * (t.pixels->pitch / 4) + x];
-    };
-    EXPECT_EQ(texel(1, 1), 0xffff0000u);
-    EXPECT_EQ(texel(0, 0) >> 24, 0u);
+    // Art comes as RGBA and text as ARGB; other layouts of the channels are converted first.
+    for (Uint32 format : {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ARGB8888,
+                          SDL_PIXELFORMAT_RGBA8888, SDL_PIXELFORMAT_BGRA8888}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        // A 6x5 image with a 2x2 red block at (3, 1): its ink is the block and one clear pixel
+        // around it.
+        SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 6, 5, 32, format);
+        ASSERT_NE(image, nullptr);
+        SDL_FillRect(image, nullptr, 0);
+        const SDL_Rect block{3, 1, 2, 2};
+        SDL_FillRect(image, &block, SDL_MapRGBA(image->format, 255, 0, 0, 255));
+        SoftwareTarget target;
+        Texture t = Upload(target.renderer, image, false);
+        SDL_FreeSurface(image);
+        ASSERT_NE(t.handle, nullptr);
+        ASSERT_NE(t.pixels, nullptr);
+        EXPECT_EQ((std::array{t.inkX, t.inkY, t.inkWidth, t.inkHeight}), (std::array{2, 0, 4, 4}));
+        auto texel = [&](int x, int y) -> uint32_t& {
+            return static_cast<uint32_t*>(t.pixels->pixels)[y * (t.pixels->pitch / 4) + x];
+        };
+        EXPECT_EQ(texel(1, 1), 0xffff0000u);
+        EXPECT_EQ(texel(0, 0) >> 24, 0u);
 
-    // One copy of the pixels: what the pixel loops would read is what SDL copies to the frame.
-    texel(1, 1) = 0xff0000ffu;
-    SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(target.renderer);
-    const SDL_Rect to{10, 20, t.inkWidth, t.inkHeight};
-    SDL_RenderCopy(target.renderer, t.handle, nullptr, &to);
-    SDL_RenderFlush(target.renderer);
-    const auto* frame = static_cast<const uint32_t*>(target.surface->pixels);
-    const int pitch = target.surface->pitch / 4;
-    EXPECT_EQ(frame[21 * pitch + 11] & 0xffffffu, 0x0000ffu);
-    EXPECT_EQ(frame[21 * pitch + 12] & 0xffffffu, 0xff0000u);
-    Release(t);
-    EXPECT_EQ(t.handle, nullptr);
+        // One copy of the pixels: what the pixel loops would read is what SDL copies.
+        texel(1, 1) = 0xff0000ffu;
+        SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(target.renderer);
+        const SDL_Rect to{10, 20, t.inkWidth, t.inkHeight};
+        SDL_RenderCopy(target.renderer, t.handle, nullptr, &to);
+        SDL_RenderFlush(target.renderer);
+        const auto* frame = static_cast<const uint32_t*>(target.surface->pixels);
+        const int pitch = target.surface->pitch / 4;
+        EXPECT_EQ(frame[21 * pitch + 11] & 0xffffffu, 0x0000ffu);
+        EXPECT_EQ(frame[21 * pitch + 12] & 0xffffffu, 0xff0000u);
+        Release(t);
+        EXPECT_EQ(t.handle, nullptr);
+    }
 }
