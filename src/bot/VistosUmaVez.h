@@ -11,21 +11,17 @@ template <class T>
 class VistosUmaVez {
   public:
     void EsqueceOsIdos() {
-        std::erase_if(vivos_, [](const Visto& v) { return !v.ref; });
+        std::erase_if(vivos_, [](const platform::Ref<T>& v) { return !v; });
     }
     void Ve(T& coisa) {
-        for (const Visto& v : vivos_)
-            if (v.endereco == &coisa) return;
-        vivos_.push_back({platform::Ref<T>(coisa), &coisa});
+        for (const platform::Ref<T>& v : vivos_)  // all alive: the frame's first call pruned
+            if (v.Address() == &coisa) return;
+        vivos_.emplace_back(coisa);
         ++contados_;
     }
     int Contados() const { return contados_; }
 
   private:
-    struct Visto {
-        platform::Ref<T> ref;
-        const T* endereco = nullptr;  // compared only while `ref` lives
-    };
-    std::vector<Visto> vivos_;
+    std::vector<platform::Ref<T>> vivos_;
     int contados_ = 0;
 };

@@ -32,6 +32,9 @@ class Ref {
         if (!raw_ || weak_.expired()) return nullptr;
         return object_->IsDestroyed() ? nullptr : raw_;
     }
+    /// The address it was given, whether the target still lives or not: for comparing only,
+    /// where the target is known to live (a new object may take a gone one's address).
+    const T* Address() const { return raw_; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }

@@ -29,28 +29,24 @@ class PointerHover {
     uint64_t HooksSent() const { return hooksSent_; }
 
   private:
-    /// An object held across hooks: the reference says whether it still lives, the address
-    /// compares without asking (equal addresses of a live reference are the same object).
-    struct Held {
-        Ref<SceneObject> ref;
-        SceneObject* address = nullptr;
-        explicit Held(SceneObject& object) : ref(object), address(&object) {}
-        bool Is(const SceneObject& object) const { return address == &object && ref.Get(); }
-    };
     struct Crossing {
         float t;
         int delta;  // +1 into an area, -1 out of it
         size_t object;
     };
+    /// Whether `held` is `object`, alive: compares addresses first, which costs nothing.
+    static bool Is(const Ref<SceneObject>& held, const SceneObject& object) {
+        return held.Address() == &object && held.Get();
+    }
     void Enter(SceneObject& object);
     void Exit(SceneObject& object);
     size_t IndexOnPath(SceneObject& object);
 
-    std::vector<Held> over_;  // in the order they were entered
+    std::vector<Ref<SceneObject>> over_;  // in the order they were entered
     uint64_t hooksSent_ = 0;
     // Room reused from move to move, emptied after each so that no reference outlives it.
     std::vector<SceneObject*> underNow_;  // read before any hook runs
-    std::vector<Held> under_, was_, onPath_;
+    std::vector<Ref<SceneObject>> under_, was_, onPath_;
     std::vector<int> inside_;  // per object on the path: how many of its areas hold the pointer
     std::vector<Crossing> crossings_;
 };

@@ -53,7 +53,7 @@ void ForEachUiElement(const Canvas& canvas, const UiVisitor& visit) {
 void ForEachUiElement(const UiVisitor& visit) {
     std::vector<Canvas*> canvases;
     for (Canvas* c : Canvas::Active())
-        if (c->Enabled() && !UnderAnotherCanvas(*c)) canvases.push_back(c);
+        if (!UnderAnotherCanvas(*c)) canvases.push_back(c);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* c : canvases) ForEachUiElement(*c, visit);
