@@ -37,18 +37,17 @@ SqliteStore::~SqliteStore() {
 }
 
 bool SqliteStore::PrepareStatements() {
-    if (sql_.remove) return true;
-    sql_.begin = sql_.begin ? sql_.begin : Prepare(db_, "BEGIN IMMEDIATE");
-    sql_.commit = sql_.commit ? sql_.commit : Prepare(db_, "COMMIT");
-    sql_.rollback = sql_.rollback ? sql_.rollback : Prepare(db_, "ROLLBACK");
-    sql_.upsert = sql_.upsert ? sql_.upsert
-                              : Prepare(db_,
-                                        "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-                                        "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-    sql_.remove = sql_.begin && sql_.commit && sql_.rollback && sql_.upsert
-                      ? Prepare(db_, "DELETE FROM prefs WHERE key = ?1")
-                      : nullptr;
-    return sql_.remove != nullptr;
+    // Once each: a statement that failed to prepare is tried again at the next flush.
+    auto ready = [this](sqlite3_stmt*& stmt, const char* sql) {
+        if (!stmt) stmt = Prepare(db_, sql);
+        return stmt != nullptr;
+    };
+    return ready(sql_.begin, "BEGIN IMMEDIATE") && ready(sql_.commit, "COMMIT") &&
+           ready(sql_.rollback, "ROLLBACK") &&
+           ready(sql_.upsert,
+                 "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                 "ON CONFLICT(key) DO UPDATE SET value = excluded.value") &&
+           ready(sql_.remove, "DELETE FROM prefs WHERE key = ?1");
 }
 
 std::optional<int64_t> SqliteStore::FindInt(std::string_view key) const {
