@@ -1,9 +1,9 @@
 #include "scenes/Cenas.h"
 
 #include "menu/GameSetup.h"
-#include "scenes/Jogo.h"
-#include "scenes/Vitrine.h"
-#include "scenes/VitrineResultados.h"
+#include "scenes/jogo/Jogo.h"
+#include "scenes/vitrine/Vitrine.h"
+#include "scenes/vitrine/VitrineResultados.h"
 
 void RegistraCenas(platform::Engine& engine) {
     RegisterJogo(engine);

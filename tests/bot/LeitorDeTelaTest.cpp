@@ -18,7 +18,7 @@
 #include "platform/render/Camera.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/PreferenceStore.h"
-#include "scenes/Jogo.h"
+#include "scenes/jogo/Jogo.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "platform/render/Camera.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/PreferenceStore.h"
-#include "scenes/JogoPartida.h"
+#include "scenes/jogo/JogoPartida.h"
 
 namespace partida_test {
 

@@ -10,8 +10,8 @@
 #include "platform/physics/BoxShape.h"
 #include "platform/render/SpriteDisplay.h"
 #include "platform/render/WorldText.h"
-#include "scenes/JogoCamera.h"
-#include "scenes/JogoTutorial.h"
+#include "scenes/jogo/JogoCamera.h"
+#include "scenes/jogo/JogoTutorial.h"
 #include "stage/PersonagemLixeira.h"
 #include "stage/Tutorial.h"
 

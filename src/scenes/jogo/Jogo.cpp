@@ -1,0 +1,77 @@
+#include "scenes/jogo/Jogo.h"
+
+#include "match/GameManager.h"
+#include "match/Pontuacao.h"
+#include "match/ProgressBar.h"
+#include "menu/GameSetup.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/AssetPath.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/render/UiText.h"
+#include "scenes/jogo/JogoBarraDeTempo.h"
+#include "scenes/jogo/JogoCamera.h"
+#include "scenes/jogo/JogoCenario.h"
+#include "scenes/jogo/JogoPartida.h"
+#include "scenes/jogo/JogoPersonagens.h"
+#include "scenes/jogo/JogoPlacar.h"
+#include "scenes/jogo/JogoRabiscos.h"
+#include "scenes/jogo/JogoSom.h"
+#include "scenes/jogo/JogoResultados.h"
+#include "scenes/jogo/JogoTutorial.h"
+#include "scenes/jogo/JogoValores.h"
+#include "stage/Personagens.h"
+#include "stage/Rabiscos.h"
+
+using platform::Vec2;
+
+namespace {
+
+// Flying items ("OnMoving") pass in front of the characters and their baskets.
+void CamadasDoJogo() {
+    platform::SortingLayers::SetNames(
+        {"Fundo", "Default", "Lixo", "Personagens", "OnMoving", "Frente", "UI"});
+}
+
+void ConstroiJogo(platform::Scene& scene) {
+    const auto valores = LeValoresJogo(platform::AssetPath("scenes/jogo.json"));
+    CamadasDoJogo();
+    const VistasPartida vistas = LeVistas(valores);
+    const Vec2 tela = platform::Engine::Current().ScreenSize();
+    const Vec2 tamanho{2 * vistas.tamanho * tela.x / tela.y, 2 * vistas.tamanho};
+
+    BuildSoundManager(scene);
+    BuildCameraDoJogo(scene,
+                      {vistas.cima, vistas.centro, vistas.baixo, vistas.tamanho, vistas.duracao});
+    // Opened with nothing chosen (straight from the command line), the match is at place 0.
+    if (!GameSetup::Instance()) GameSetup::SelecionaLugar(0);
+    const int lugar = GameSetup::Instance()->CenarioId();
+    BuildCenario(scene, lugar, vistas.cima.y + vistas.tamanho, vistas.baixo.y - vistas.tamanho,
+                 tamanho.x);
+
+    // The basket areas first (the characters stand at them), then the characters and the
+    // trail, which must be ready when the driver selects the characters at its creation.
+    const PecasPartida pecas = BuildPecasPartida(scene, valores, vistas.centro, tamanho);
+    auto& personagens = BuildPersonagens(scene, vistas.centro, tamanho);
+    auto& rabisco = BuildRabiscos(scene);
+    GameManager& gm = BuildGameManager(scene, valores, pecas);
+    AddLixoResources(gm.Obj());
+    gm.personagens = &personagens;
+    gm.rabisco = &rabisco;
+
+    auto& canvas = scene.Create("MainCanvas");
+    canvas.Add<platform::Canvas>();
+    gm.placar = &BuildPlacar(canvas, valores);
+    gm.BarraDeTempo = &BuildBarraDeTempo(scene, canvas);
+    gm.notificacoes = &BuildAvisoMissao(canvas);
+    gm.pontuacao = &BuildResultados(scene, canvas).Obj();
+
+    BuildTutorial(scene, gm.Obj(), vistas.centro, tamanho);
+}
+
+}  // namespace
+
+void RegisterJogo(platform::Engine& engine) {
+    engine.RegisterScene("Jogo", ConstroiJogo);
+}
