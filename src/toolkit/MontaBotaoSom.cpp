@@ -1,13 +1,10 @@
-#include <filesystem>
-#include <string>
-
 #include "platform/audio/SoundLibrary.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/render/AssetPath.h"
 #include "platform/render/UiImage.h"
 #include "platform/render/UiRect.h"
 #include "toolkit/AreaDeToqueMinima.h"
+#include "toolkit/IconeDaArte.h"
 #include "toolkit/PauseAudios.h"
 #include "toolkit/SomDaCena.h"
 
@@ -20,13 +17,6 @@ constexpr float TAMANHO = 104;
 constexpr float ICONE_MEIO = 17.f / 64.f;
 constexpr float ICONE_ACIMA = 2.f / 64.f;
 const platform::Color COR_BOTAO = platform::Color::Rgb(46, 134, 222);
-
-/// The game's own icon when it is there, else the emoji drawn like it.
-platform::Sprite Icone(const char* nosso, const char* emoji) {
-    const std::string arquivo = std::string("svg/") + nosso + ".svg";
-    if (std::filesystem::exists(platform::AssetPath(arquivo))) return platform::Sprite(arquivo);
-    return platform::Sprite(std::string("emoji/") + emoji + ".svg");
-}
 
 }  // namespace
 
@@ -52,8 +42,8 @@ PauseAudios& BuildBotaoSom(platform::SceneObject& canvas, platform::Vec2 ancora,
     });
 
     auto& som = botao.Add<PauseAudios>();
-    som.iconeOn = Icone("ui_icone_som_ligado", "speaker-high-volume");
-    som.iconeOff = Icone("ui_icone_som_desligado", "muted-speaker");
+    som.iconeOn = IconeDaArte("som_ligado", "speaker-high-volume");
+    som.iconeOff = IconeDaArte("som_desligado", "muted-speaker");
     som.boing = platform::SoundLibrary::Shared().Get(platform::sounds::kClick);
     return som;
 }
