@@ -4,12 +4,14 @@
 #include "scenes/jogo/Jogo.h"
 #include "scenes/vitrine/Vitrine.h"
 #include "scenes/vitrine/VitrineResultados.h"
+#include "scenes/vitrine_avisos/VitrineAvisos.h"
 
 void RegistraCenas(platform::Engine& engine) {
     RegisterJogo(engine);
     // Showcases of what the engine and the results panel draw, for captures and checks.
     RegisterVitrine(engine);
     RegisterVitrineResultados(engine);
+    RegisterVitrineAvisos(engine);
 }
 
 // Until the map exists, the game opens straight on a match at the first place.

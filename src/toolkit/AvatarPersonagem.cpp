@@ -41,6 +41,7 @@ platform::SceneObject& BuildAvatar(platform::SceneObject& pai, float diametro) {
         camada.Add<platform::UiRect>().Stretch();
         camada.Add<platform::UiImage>().raycastTarget = false;
     }
+    rosto.SetActive(false);  // a part without its picture would draw as a plain box
     return avatar;
 }
 

@@ -47,6 +47,8 @@ SceneObject& Cartao(SceneObject& pai, const std::string& nome, Vec2 tamanho, boo
     auto& painel = Filho(pai, nome);
     const Vec2 ancora{0.5f, emCima ? 1.f : 0.f};
     painel.Add<platform::UiRect>().Set(ancora, ancora, {0.5f, emCima ? 0.f : 1.f}, tamanho);
+    // At the top the shade hangs below the card: the card waits that much higher, out of sight.
+    if (emCima) painel.localPosition = {0, v["sombra"]["abaixo"].AsFloat() + 3, 0};
     auto& sombra = Filho(painel, "Sombra");
     sombra.Add<platform::UiRect>().Stretch();
     sombra.localPosition = {0, -v["sombra"]["abaixo"].AsFloat(), 0};
