@@ -35,15 +35,16 @@ void ControllerPuloAjuda::EventoClique() {
     c->SetLiberaClique(false);
     --valor;
     MostraValor();
-    if (valor == 0) {
-        StartRoutine(AnimeGO::FadeRendererUI(*this, 0, 1));
-        SetEnabled(false);
-    }
+    if (valor == 0) StartRoutine(AnimeGO::FadeRendererUI(*this, 0, 1));
 }
 
 void ControllerPuloAjuda::ActionFinishClique() {
     isBloqueado = false;
-    if (valor == 0) StartRoutine(EscondeDepois());
+    if (valor != 0) return;
+    StartRoutine(EscondeDepois());
+    // Switched off only now: switching off mid-bounce would cut the click short and open the
+    // lock while the button still hops. The lock keeps presses away until then anyway.
+    SetEnabled(false);
 }
 
 platform::Routine ControllerPuloAjuda::EscondeDepois() {
