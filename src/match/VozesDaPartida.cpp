@@ -35,7 +35,7 @@ void VozDaOnda(int onda) {
     if (!OndaComIncentivo(onda)) return;
     AudioManager* vozes = AudioManager::DaCena();
     if (!vozes) return;
-    const auto lado = platform::Random::Range(0, 2) == 0 ? PersonagensLado::ESQUERDO
-                                                         : PersonagensLado::DIREITO;
+    const auto lado =
+        platform::Random::Range(0, 2) == 0 ? PersonagensLado::ESQUERDO : PersonagensLado::DIREITO;
     vozes->AudioIncentivo(AudioManager::NomeNaTurma(NoLado(lado)));
 }

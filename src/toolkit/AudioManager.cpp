@@ -18,8 +18,8 @@ struct FalaDeEscolha {
     size_t indice;
 };
 constexpr FalaDeEscolha kFalasDeEscolha[] = {
-    {EnumPersonagem::Quinzo, true, 1},  {EnumPersonagem::Belota, true, 1},
-    {EnumPersonagem::Tavico, false, 0}, {EnumPersonagem::Norvina, true, 0},
+    {EnumPersonagem::Quinzo, true, 1},    {EnumPersonagem::Belota, true, 1},
+    {EnumPersonagem::Tavico, false, 0},   {EnumPersonagem::Norvina, true, 0},
     {EnumPersonagem::Ruivaldo, false, 1}, {EnumPersonagem::Bibo, false, 0},
     {EnumPersonagem::Rutero, false, 3},
 };
@@ -69,7 +69,8 @@ size_t AudioManager::GetIndex(std::string_view personagem) const {
 
 AudiosPersonagem* AudioManager::AudiosDe(std::string_view personagem) const {
     const size_t i = GetIndex(personagem);
-    const platform::SceneObject* o = i < listPersonagens.size() ? listPersonagens[i].Get() : nullptr;
+    const platform::SceneObject* o =
+        i < listPersonagens.size() ? listPersonagens[i].Get() : nullptr;
     AudiosPersonagem* audios = o ? o->Get<AudiosPersonagem>() : nullptr;
     if (!audios)
         platform::Log::Warning("O \"SoundManager\" não tem as vozes de '" +
@@ -95,24 +96,43 @@ void AudioManager::Fala(std::string_view personagem, Tipo tipo) {
     const AudiosPersonagem* audios = AudiosDe(personagem);
     if (!audios) return;
     switch (tipo) {
-        case Tipo::INCENTIVO: Toca(audios->AudioIncentivo()); break;
-        case Tipo::ACERTO: Toca(audios->AudioAcerto()); break;
-        case Tipo::ERRO: Toca(audios->AudioErro()); break;
+        case Tipo::INCENTIVO:
+            Toca(audios->AudioIncentivo());
+            break;
+        case Tipo::ACERTO:
+            Toca(audios->AudioAcerto());
+            break;
+        case Tipo::ERRO:
+            Toca(audios->AudioErro());
+            break;
     }
 }
 
-void AudioManager::AudioErro() { Fala(Atual(), Tipo::ERRO); }
-void AudioManager::AudioAcerto() { Fala(Atual(), Tipo::ACERTO); }
-void AudioManager::AudioIncentivo() { Fala(Atual(), Tipo::INCENTIVO); }
-void AudioManager::AudioErro(std::string_view p) { Fala(p, Tipo::ERRO); }
-void AudioManager::AudioAcerto(std::string_view p) { Fala(p, Tipo::ACERTO); }
-void AudioManager::AudioIncentivo(std::string_view p) { Fala(p, Tipo::INCENTIVO); }
+void AudioManager::AudioErro() {
+    Fala(Atual(), Tipo::ERRO);
+}
+void AudioManager::AudioAcerto() {
+    Fala(Atual(), Tipo::ACERTO);
+}
+void AudioManager::AudioIncentivo() {
+    Fala(Atual(), Tipo::INCENTIVO);
+}
+void AudioManager::AudioErro(std::string_view p) {
+    Fala(p, Tipo::ERRO);
+}
+void AudioManager::AudioAcerto(std::string_view p) {
+    Fala(p, Tipo::ACERTO);
+}
+void AudioManager::AudioIncentivo(std::string_view p) {
+    Fala(p, Tipo::INCENTIVO);
+}
 
 void AudioManager::AudioTijolinho() {
     const AudiosTijolinho* audios = tijolinho ? tijolinho->Get<AudiosTijolinho>() : nullptr;
     if (!audios) {
-        platform::Log::Warning("O \"SoundManager\" não tem o som do tijolinho: ponha em "
-                               "'tijolinho' um objeto com AudiosTijolinho.");
+        platform::Log::Warning(
+            "O \"SoundManager\" não tem o som do tijolinho: ponha em "
+            "'tijolinho' um objeto com AudiosTijolinho.");
         return;
     }
     Toca(audios->Audio());

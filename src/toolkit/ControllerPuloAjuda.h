@@ -4,8 +4,8 @@
 /// "lib_Botao_ajuda" helps (CliqueAjuda); any other name never uses a count. A press always
 /// clicks and bounces; a use is spent only when the controller lets it (LiberaClique), a use is
 /// left and the controller did it. The last use fades the button out over a second; when its
-/// bounce ends the button stops taking presses and hides itself half a second later. Without a GameController in the scene the button says
-/// so in the log and only clicks.
+/// bounce ends the button stops taking presses and hides itself half a second later. Without a
+/// GameController in the scene the button says so in the log and only clicks.
 #include "platform/core/Ref.h"
 #include "toolkit/SomClique.h"
 

@@ -4,7 +4,6 @@
 #include "platform/render/UiImage.h"
 #include "platform/render/UiRect.h"
 #include "toolkit/AreaDeToqueMinima.h"
-#include "toolkit/IconeDaArte.h"
 #include "toolkit/PauseAudios.h"
 #include "toolkit/SomDaCena.h"
 
@@ -42,8 +41,8 @@ PauseAudios& BuildBotaoSom(platform::SceneObject& canvas, platform::Vec2 ancora,
     });
 
     auto& som = botao.Add<PauseAudios>();
-    som.iconeOn = IconeDaArte("som_ligado", "speaker-high-volume");
-    som.iconeOff = IconeDaArte("som_desligado", "muted-speaker");
+    som.iconeOn = platform::Sprite("svg/ui_icone_som_ligado.svg");
+    som.iconeOff = platform::Sprite("svg/ui_icone_som_desligado.svg");
     som.boing = platform::SoundLibrary::Shared().Get(platform::sounds::kClick);
     return som;
 }

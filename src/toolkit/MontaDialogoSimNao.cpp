@@ -9,7 +9,6 @@
 #include "platform/render/UiText.h"
 #include "toolkit/AreaDeToqueMinima.h"
 #include "toolkit/DialogoSimNao.h"
-#include "toolkit/IconeDaArte.h"
 #include "toolkit/ItemPoupUp.h"
 
 using platform::Color;
@@ -110,10 +109,10 @@ DialogoSimNao& BuildDialogoSimNao(SceneObject& canvas, const std::string& titulo
     textoDescricao.Obj().GetOrThrow<platform::UiRect>().Set({0.08f, 0.36f}, {0.92f, 0.66f},
                                                             {0.5f, 0.5f}, {0, 0});
 
-    Pilula(dialogo, "Botao_nao", "Não", Color::Rgb(229, 57, 53), IconeDaArte("nao", "cross-mark"),
-           -CARTAO.x * 0.25f);
+    Pilula(dialogo, "Botao_nao", "Não", Color::Rgb(229, 57, 53),
+           platform::Sprite("svg/ui_icone_nao.svg"), -CARTAO.x * 0.25f);
     Pilula(dialogo, "Botao_sim", "Sim", Color::Rgb(67, 176, 71),
-           IconeDaArte("sim", "check-mark-button"), CARTAO.x * 0.25f);
+           platform::Sprite("svg/ui_icone_sim.svg"), CARTAO.x * 0.25f);
     auto& fechar = Botao(dialogo, "Botao_fechar", {FECHAR, FECHAR},
                          {CARTAO.x * 0.5f - 18, CARTAO.y * 0.5f - 18})
                        .Obj();
@@ -122,7 +121,7 @@ DialogoSimNao& BuildDialogoSimNao(SceneObject& canvas, const std::string& titulo
         i.preserveAspect = true;
         i.color = Color::Rgb(120, 132, 160);
     });
-    Icone(fechar, IconeDaArte("fechar", "cross-mark"), {0.5f, 0.5f}, FECHAR * 0.5f, 0);
+    Icone(fechar, platform::Sprite("svg/ui_icone_fechar.svg"), {0.5f, 0.5f}, FECHAR * 0.5f, 0);
 
     auto& janela = dialogo.Add<DialogoSimNao>();
     janela.titulo = &textoTitulo;

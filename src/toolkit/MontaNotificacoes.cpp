@@ -9,6 +9,9 @@
 #include "platform/render/UiImage.h"
 #include "platform/render/UiRect.h"
 #include "platform/render/UiText.h"
+// The builders are scene content that every screen shares: their values are read and checked
+// the way every scene reads its own.
+#include "scenes/ValoresCena.h"
 #include "toolkit/AvatarPersonagem.h"
 #include "toolkit/Notificacoes.h"
 #include "toolkit/NotificacoesGenericas.h"
@@ -22,7 +25,7 @@ using platform::Vec2;
 namespace {
 
 const JsonValue& Valores() {
-    static const JsonValue v = JsonValue::ReadFile(platform::AssetPath("scenes/avisos.json"));
+    static const JsonValue v = LeValoresCena("avisos.json");
     return v;
 }
 
@@ -64,8 +67,8 @@ SceneObject& Cartao(SceneObject& pai, const std::string& nome, Vec2 tamanho, boo
     return painel;
 }
 
-platform::UiText& Texto(SceneObject& pai, const std::string& nome, float tamanho, Vec2 de,
-                        Vec2 ate, platform::TextAlign alinhamento) {
+platform::UiText& Texto(SceneObject& pai, const std::string& nome, float tamanho, Vec2 de, Vec2 ate,
+                        platform::TextAlign alinhamento) {
     auto& o = Filho(pai, nome);
     o.Add<platform::UiRect>().Set(de, ate, {0.5f, 0.5f}, {0, 0});
     return o.Add<platform::UiText>([&](platform::UiText& t) {

@@ -50,8 +50,10 @@ platform::UiText* Notificacoes::TextoDe(SceneObject* painel, const char* filho, 
     SceneObject* objeto = FilhoDireto(painel, filho);
     platform::UiText* texto = objeto ? objeto->Get<platform::UiText>() : nullptr;
     if (!texto)
-        platform::Log::Warning(std::string("O aviso de ") + qual + " precisa de um painel com o "
-                               "filho \"" + filho + "\" com texto: ele não vai aparecer.");
+        platform::Log::Warning(std::string("O aviso de ") + qual +
+                               " precisa de um painel com o "
+                               "filho \"" +
+                               filho + "\" com texto: ele não vai aparecer.");
     return texto;
 }
 

@@ -52,8 +52,8 @@ class Notificacoes : public platform::Component, public AnimeGO::AbreMensagem {
     static constexpr int MAX_PONTOS = 99999;
 
     // Scene: the panels.
-    platform::Ref<platform::SceneObject> notifPontos;     // children "Texto", "PontoNovo"
-    platform::Ref<platform::SceneObject> notifTijolinho;  // child "texto"
+    platform::Ref<platform::SceneObject> notifPontos;      // children "Texto", "PontoNovo"
+    platform::Ref<platform::SceneObject> notifTijolinho;   // child "texto"
     platform::Ref<platform::SceneObject> notifPersonagem;  // children "Avatar", "texto"
     platform::Ref<platform::SceneObject> notifRecorde;     // children "Avatar", "texto"
     platform::Ref<platform::SceneObject> notifPresente;    // children "Avatar", "texto"

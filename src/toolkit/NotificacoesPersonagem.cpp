@@ -11,7 +11,8 @@ using platform::Routine;
 using platform::SceneObject;
 
 PersonagemNotificado PersonagemNotificado::De(EnumPersonagem personagem) {
-    return {ToString(personagem), {},
+    return {ToString(personagem),
+            {},
             personagem == EnumPersonagem::Belota || personagem == EnumPersonagem::Norvina};
 }
 

@@ -28,5 +28,4 @@ class PauseAudios;
 /// `musica`: the name of the music clip in the sound library; empty for a screen without music.
 platform::SceneObject& BuildSoundManager(platform::Scene& scene,
                                          std::string_view musica = platform::sounds::kMusic);
-PauseAudios& BuildBotaoSom(platform::SceneObject& canvas, platform::Vec2 ancora,
-                           float margem = 24);
+PauseAudios& BuildBotaoSom(platform::SceneObject& canvas, platform::Vec2 ancora, float margem = 24);

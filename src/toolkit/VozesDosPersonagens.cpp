@@ -7,6 +7,8 @@
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/render/AssetPath.h"
+// The voice table is scene data: it is read and checked the way every scene reads its values.
+#include "scenes/ValoresCena.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ ListaDeAudios CarregaLista(const platform::JsonValue& personagem, const std::str
 std::vector<VozesDeUmPersonagem> Carrega() {
     std::vector<VozesDeUmPersonagem> vozes;
     try {
-        const auto tabela = platform::JsonValue::ReadFile(platform::AssetPath("scenes/vozes.json"));
+        const auto tabela = LeValoresCena("vozes.json");
         const auto& personagens = tabela["personagens"];
         for (size_t i = 0; i < personagens.Size(); ++i) {
             const auto& p = personagens[i];

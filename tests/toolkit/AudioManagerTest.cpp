@@ -86,9 +86,12 @@ TEST_F(AudioManagerTest, ChamaSeSoundManagerEFalaNoQuartoTocador) {
 
 TEST_F(AudioManagerTest, FalaDeEscolhaDeCadaPersonagem) {
     const std::pair<EnumPersonagem, const char*> tabela[] = {
-        {EnumPersonagem::Quinzo, "Quinzo/incentivo/1"}, {EnumPersonagem::Belota, "Belota/incentivo/1"},
-        {EnumPersonagem::Tavico, "Tavico/acerto/0"},    {EnumPersonagem::Norvina, "Norvina/incentivo/0"},
-        {EnumPersonagem::Ruivaldo, "Ruivaldo/acerto/1"}, {EnumPersonagem::Bibo, "Bibo/acerto/0"},
+        {EnumPersonagem::Quinzo, "Quinzo/incentivo/1"},
+        {EnumPersonagem::Belota, "Belota/incentivo/1"},
+        {EnumPersonagem::Tavico, "Tavico/acerto/0"},
+        {EnumPersonagem::Norvina, "Norvina/incentivo/0"},
+        {EnumPersonagem::Ruivaldo, "Ruivaldo/acerto/1"},
+        {EnumPersonagem::Bibo, "Bibo/acerto/0"},
         {EnumPersonagem::Rutero, "Rutero/acerto/3"},
     };
     for (auto [personagem, clip] : tabela) {

@@ -96,7 +96,8 @@ TEST_F(DialogosTest, LeituraEscondeOsBotoesQuandoACenaAplica) {
 TEST_F(DialogosTest, DialogoSimNaoFazARespostaEFecha) {
     SceneObject& canvas = engine.Create("MainCanvas");
     int sim = 0, nao = 0;
-    auto& d = BuildDialogoSimNao(canvas, "Sair da partida?", "", [&] { ++sim; }, [&] { ++nao; });
+    auto& d = BuildDialogoSimNao(
+        canvas, "Sair da partida?", "", [&] { ++sim; }, [&] { ++nao; });
     EXPECT_FALSE(d.Obj().ActiveSelf()) << "built hidden";
     EXPECT_EQ(d.titulo->text, "Sair da partida?");
     d.Abre();
@@ -142,14 +143,18 @@ TEST_F(DialogosTest, PuloAjudaGastaUmUsoSoQuandoOControleDeixa) {
 TEST_F(DialogosTest, PuloAjudaDeOutroNomeNuncaGastaNemChamaOControle) {
     auto& controle = engine.Create("Controle").Add<Controle>();
     controle.SetLiberaClique(true);
-    auto& botao = engine.Create("lib_Botao_outro").Add<ControllerPuloAjuda>(
-        [](ControllerPuloAjuda& b) { b.valor = 3; });
+    auto& botao =
+        engine.Create("lib_Botao_outro").Add<ControllerPuloAjuda>([](ControllerPuloAjuda& b) {
+            b.valor = 3;
+        });
     engine.Frame(kDt);
     Clica(botao);
     EXPECT_EQ(botao.valor, 3);
     EXPECT_EQ(controle.ajudas + controle.avancos, 0);
-    auto& pula = engine.Create("lib_Botao_pula").Add<ControllerPuloAjuda>(
-        [](ControllerPuloAjuda& b) { b.valor = 1; });
+    auto& pula =
+        engine.Create("lib_Botao_pula").Add<ControllerPuloAjuda>([](ControllerPuloAjuda& b) {
+            b.valor = 1;
+        });
     engine.Frame(kDt);
     controle.responde = false;  // asked, but it did not skip
     Clica(pula);

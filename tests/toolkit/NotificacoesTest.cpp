@@ -25,7 +25,8 @@ struct NotificacoesTest : ::testing::Test {
     Engine engine;
     Notificacoes* avisos = nullptr;
     void SetUp() override {
-        engine.RegisterScene("s", [this](platform::Scene& cena) { avisos = &BuildNotificacoes(cena); });
+        engine.RegisterScene("s",
+                             [this](platform::Scene& cena) { avisos = &BuildNotificacoes(cena); });
         engine.LoadSceneNow("s");
         engine.Frame(kDt);
     }
@@ -49,11 +50,8 @@ TEST_F(NotificacoesTest, PontosMostramOTotalAntigoEContamAteOLimite) {
         const char* aoFim;
     };
     const Caso casos[] = {
-        {120, 30, "+30", 30, "150"},
-        {99990, 30, "+30", 9, "99999"},
-        {99999, 5, "+5", 0, "99999"},
-        {10, -30, "-30", -30, "0"},
-        {50, 0, "+0", 0, "50"},
+        {120, 30, "+30", 30, "150"}, {99990, 30, "+30", 9, "99999"}, {99999, 5, "+5", 0, "99999"},
+        {10, -30, "-30", -30, "0"},  {50, 0, "+0", 0, "50"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.antes);
@@ -109,19 +107,19 @@ TEST_F(NotificacoesTest, TijolinhoIgnoraChamadasForaDeHora) {
 TEST_F(NotificacoesTest, AvisosDePersonagemEscrevemONomeComoGuardadoOuComoSeMostra) {
     auto tavico = PersonagemNotificado::De(EnumPersonagem::Tavico);
     avisos->GanhouPresente(tavico);
-    EXPECT_EQ(Texto(*avisos->notifPresente, "texto").text,
-              "Távico acaba de ganhar um presente!");
+    EXPECT_EQ(Texto(*avisos->notifPresente, "texto").text, "Távico acaba de ganhar um presente!");
     avisos->PersonagemLiberado(tavico);
     EXPECT_EQ(Texto(*avisos->notifPersonagem, "texto").text, "Você desbloqueou o Tavico!");
     avisos->PersonagemLiberado(PersonagemNotificado::De(EnumPersonagem::Norvina));
     EXPECT_EQ(Texto(*avisos->notifPersonagem, "texto").text, "Você desbloqueou a Norvina!");
     avisos->RecordeBatido(PersonagemNotificado::De(EnumPersonagem::Bibo));
     EXPECT_EQ(Texto(*avisos->notifRecorde, "texto").text, "Você bateu seu recorde!");
-    // Without its own picture the avatar is drawn from the character's parts.
-    auto& rosto = avisos->notifRecorde->FindOrThrow("Avatar/Rosto");
-    EXPECT_TRUE(rosto.ActiveSelf());
-    EXPECT_EQ(rosto.FindOrThrow("cabelo").GetOrThrow<platform::UiImage>().sprite.file,
-              "svg/personagem_bibo_cabelo.svg");
+    // The art's avatar of the character, or the picture the roster gives.
+    auto& avatar = avisos->notifRecorde->FindOrThrow("Avatar");
+    EXPECT_EQ(avatar.GetOrThrow<platform::UiImage>().sprite.file, "svg/avatar_bibo.svg");
+    EXPECT_FALSE(avatar.FindOrThrow("Rosto").ActiveSelf());
+    avisos->RecordeBatido({"Bibo", "svg/ui_presente.svg", false});
+    EXPECT_EQ(avatar.GetOrThrow<platform::UiImage>().sprite.file, "svg/ui_presente.svg");
 }
 
 TEST_F(NotificacoesTest, ChamadasQueSeSobrepoemDeixamOPainelEmRepouso) {

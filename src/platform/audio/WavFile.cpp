@@ -94,8 +94,8 @@ std::shared_ptr<SoundClip> ReadWav(const std::string& path, std::string name) {
                                  "': " + std::strerror(errno));
     const std::string bytes{std::istreambuf_iterator<char>(file), {}};
     auto falha = [&](const std::string& porque) {
-        return std::runtime_error("the file '" + path + "' is not a WAV file the game can read: " +
-                                  porque);
+        return std::runtime_error("the file '" + path +
+                                  "' is not a WAV file the game can read: " + porque);
     };
     if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
         throw falha("it does not start with a RIFF/WAVE header");
@@ -122,9 +122,8 @@ std::shared_ptr<SoundClip> ReadWav(const std::string& path, std::string name) {
             if (formato.taxa < uint32_t(SoundClip::kMinSampleRate) ||
                 formato.taxa > uint32_t(SoundClip::kMaxSampleRate))
                 throw falha("a rate of " + std::to_string(formato.taxa) + " Hz");
-            return std::make_shared<SoundClip>(std::move(name),
-                                               Amostras(bytes, corpo, tamanho, formato),
-                                               int(formato.taxa));
+            return std::make_shared<SoundClip>(
+                std::move(name), Amostras(bytes, corpo, tamanho, formato), int(formato.taxa));
         }
         at = corpo + tamanho + (tamanho & 1u);  // chunks are padded to an even size
     }

@@ -60,8 +60,8 @@ TEST_F(WavFileTest, ArquivoRuimDizQualEPorque) {
         {"texto.wav", "isto nao e som", "RIFF/WAVE"},
         {"adpcm.wav", cabeca + std::string("\x02\0\x01\0\x22\x56\0\0\x44\xac\0\0\x02\0\x04\0", 16),
          "encoding 2"},
-        {"semdados.wav", cabeca + std::string("\x01\0\x01\0\x22\x56\0\0\x44\xac\0\0\x02\0\x10\0", 16),
-         "no data"},
+        {"semdados.wav",
+         cabeca + std::string("\x01\0\x01\0\x22\x56\0\0\x44\xac\0\0\x02\0\x10\0", 16), "no data"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -1,8 +1,8 @@
 // The match's shared sound players.
 #include "CenaJogoFixture.h"
-#include "platform/audio/SoundPlayer.h"
 #include "foundation/TextoEnum.h"
 #include "match/VozesDaPartida.h"
+#include "platform/audio/SoundPlayer.h"
 #include "toolkit/AudioManager.h"
 #include "toolkit/PauseAudios.h"
 
