@@ -7,9 +7,11 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/SpriteDisplay.h"
+#include "platform/render/UiText.h"
 #include "toolkit/DialogoSimNao.h"
 #include "toolkit/MontaNotificacoes.h"
 #include "toolkit/Notificacoes.h"
+#include "toolkit/NotificacoesGenericas.h"
 #include "toolkit/SomDaCena.h"
 
 using platform::Ref;
@@ -21,8 +23,10 @@ namespace {
 struct RoteiroAvisos : platform::Component {
     Ref<Notificacoes> avisos;
     Ref<DialogoSimNao> dialogo;
-    void Start() override { StartRoutine(Roteiro(avisos, dialogo)); }
-    static Routine Roteiro(Ref<Notificacoes> a, Ref<DialogoSimNao> d) {
+    Ref<NotificacoesGenericas> missao;
+    void Start() override { StartRoutine(Roteiro(avisos, dialogo, missao)); }
+    static Routine Roteiro(Ref<Notificacoes> a, Ref<DialogoSimNao> d,
+                           Ref<NotificacoesGenericas> m) {
         co_await Wait(0.3);
         if (a) a->Pontos(120, 30);
         co_await Wait(2.7);
@@ -36,6 +40,8 @@ struct RoteiroAvisos : platform::Component {
         co_await Wait(5);
         if (a) a->Pontos(40, -15);
         co_await Wait(3);
+        if (m) m->Notifica();
+        co_await Wait(4);
         if (d) d->Abre();
     }
 };
@@ -66,7 +72,11 @@ void RegisterVitrineAvisos(platform::Engine& engine) {
         auto& dialogo = BuildDialogoSimNao(
             canvas, "Sair da partida?", "Os pontos desta partida não vão valer.",
             [] { platform::Log::Info("Saiu da partida"); }, [] {});
+        auto& missao = BuildAvisoDeCima(canvas, "AvisoMissao", "emoji/trophy.svg");
+        missao.Obj().GetInChildren<platform::UiText>(true)->SetText(
+            "Missão Concluída.\n Você ganhou 50 moedas");
         auto& roteiro = cena.Create("Roteiro").Add<RoteiroAvisos>();
+        roteiro.missao = &missao;
         roteiro.avisos = &BuildNotificacoes(cena);
         roteiro.dialogo = &dialogo;
     });
