@@ -175,17 +175,21 @@ int RunApp(const Options& o, const GameHooks& hooks) {
     RuntimeOptions ro;
     ro.headless = o.headless;
     ro.softwareRenderer = o.softwareRenderer;
+    ro.acceleratedRenderer = o.acceleratedRenderer;
+    ro.display = !o.noDraw;
     ro.width = o.width;
     ro.height = o.height;
     Runtime runtime(ro);
     // Synthesise every sound now, so the music never makes the first match stutter.
     SoundLibrary::Shared().PrepareAll();
     Engine& engine = runtime.GetEngine();
-    Display& display = *runtime.Screen();
-    display.SetPauseListener([&engine](bool paused) {
-        engine.ApplicationPause(paused);
-        if (paused) PreferenceStore::Current().Flush();
-    });
+    Display* display = runtime.Screen();  // none with --no-draw
+    const bool headless = !display || display->IsHeadless();
+    if (display)
+        display->SetPauseListener([&engine](bool paused) {
+            engine.ApplicationPause(paused);
+            if (paused) PreferenceStore::Current().Flush();
+        });
 
     hooks.registerScenes(engine);
     const std::string scene = o.scene.empty() ? hooks.openingScene : o.scene;
@@ -200,7 +204,7 @@ int RunApp(const Options& o, const GameHooks& hooks) {
     if (o.place && hooks.choosePlace) hooks.choosePlace(*o.place);
     int buildFailures = 0;
     engine.LoadSceneNow(scene);
-    if (!SurvivesBuildFailures(engine, hooks, display.IsHeadless(), buildFailures)) return 1;
+    if (!SurvivesBuildFailures(engine, hooks, headless, buildFailures)) return 1;
     std::function<bool()> botDone;
     if (o.bot) botDone = hooks.startBot(engine, runtime.Input(), *o.bot);
 
@@ -210,10 +214,10 @@ int RunApp(const Options& o, const GameHooks& hooks) {
                   : (o.headless ? std::optional<double>(kHeadlessFrameSeconds) : std::nullopt));
     int exitCode = 0;
     for (int64_t frame = 0; !o.frames || frame < *o.frames; ++frame) {
-        if (!display.IsHeadless() && !PollEvents(display, runtime.Input())) break;
+        if (!headless && !PollEvents(*display, runtime.Input())) break;
         if (script) FeedScript(*script, Time::RealtimeSinceStartup(), runtime.Input());
         engine.Frame(clock.Next());
-        if (!SurvivesBuildFailures(engine, hooks, display.IsHeadless(), buildFailures)) {
+        if (!SurvivesBuildFailures(engine, hooks, headless, buildFailures)) {
             exitCode = 1;
             break;
         }
@@ -222,17 +226,17 @@ int RunApp(const Options& o, const GameHooks& hooks) {
             if (captured[i] || now + 1e-9 < o.captures[i].atSeconds) continue;
             captured[i] = true;
             try {
-                display.SavePng(o.captures[i].file);
+                display->SavePng(o.captures[i].file);  // captures need drawing: checked
             } catch (const std::exception& e) {
                 Log::Error(e.what());
                 exitCode = 1;
             }
         }
-        if (!display.IsHeadless()) display.Present();
+        if (!headless) display->Present();
         if (engine.QuitRequested()) break;
         // Headless runs without --frames end once the script, the captures and the built-in
         // player's match are done.
-        if (display.IsHeadless() && !o.frames && (!script || script->Finished()) &&
+        if (headless && !o.frames && (!script || script->Finished()) &&
             std::all_of(captured.begin(), captured.end(), [](bool b) { return b; }) &&
             (!botDone || botDone()))
             break;

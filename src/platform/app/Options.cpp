@@ -88,6 +88,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.version = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--no-draw") {
+            o.noDraw = true;
         } else if (a == "--dump-prefs") {
             o.dumpPrefs = true;
         } else if (a == "--bot") {
@@ -112,8 +114,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                             " pixels at most, e.g. 1280x800");
         } else if (a == "--renderer") {
             if (!p.Value(a, v)) return fail(p.error);
-            if (v != "software") return fail("--renderer knows only 'software'");
-            o.softwareRenderer = true;
+            if (v != "software" && v != "accelerated")
+                return fail("--renderer knows only 'software' and 'accelerated', not '" +
+                            Printable(v) + "'");
+            o.softwareRenderer = v == "software";
+            o.acceleratedRenderer = v == "accelerated";
         } else if (a == "--fixed-dt") {
             double d = 0;
             if (!p.Value(a, v)) return fail(p.error);
@@ -151,6 +156,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                             " s comes after the run ends (" + std::to_string(*o.frames) +
                             " frames of " + ShortNumber(dt) + " s): it would never be saved");
     }
+    if (o.noDraw && !o.headless) return fail("--no-draw goes with --headless");
+    if (o.noDraw && !o.captures.empty())
+        return fail("--no-draw draws nothing, so --capture would never be saved");
     if (o.place && !o.scene.empty() && o.scene != "Jogo")
         return fail("--place goes with --scene Jogo");
     return r;
@@ -165,7 +173,11 @@ usage: lixo-no-lugar [options]
   --data-dir DIR        where the saved progress lives
   --size WxH            window (or headless surface) size in pixels, default 1280x800
   --renderer software   draw with the software renderer also in a window
+  --renderer accelerated  keep SDL's accelerated renderer even where OpenGL is drawn
+                        on the CPU (there the software renderer is the default)
   --headless            no window and no audio device; draws to an off-screen surface
+  --no-draw             with --headless: draw nothing, so bot and soak runs go at
+                        simulation speed
   --fixed-dt S          every frame advances exactly S seconds
   --frames N            quit after N frames
   --seed N              seed every random source

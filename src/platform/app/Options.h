@@ -30,7 +30,9 @@ struct Options {
     std::string dataDir;
     int width = 1280, height = 800;
     bool softwareRenderer = false;
+    bool acceleratedRenderer = false;
     bool headless = false;
+    bool noDraw = false;  // with headless: nothing is drawn, the run goes at simulation speed
     std::optional<double> fixedDt;
     std::optional<int64_t> frames;
     std::optional<uint64_t> seed;

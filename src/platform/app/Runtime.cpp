@@ -30,6 +30,7 @@ Runtime::Runtime(const RuntimeOptions& options) {
         d.height = options.height;
         d.headless = options.headless;
         d.softwareRenderer = options.softwareRenderer;
+        d.acceleratedRenderer = options.acceleratedRenderer;
         display_ = Display::Create(d);
         display_->Attach(*engine_);
     }

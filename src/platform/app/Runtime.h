@@ -19,6 +19,7 @@ struct RuntimeOptions {
     bool display = true;  // false: nothing is drawn (fastest headless simulation)
     bool sound = true;
     bool softwareRenderer = false;
+    bool acceleratedRenderer = false;
     int width = 1280, height = 800;
 };
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cctype>
 #include <stdexcept>
 
 #include "platform/core/Engine.h"
@@ -24,6 +25,7 @@ struct Display::Impl {
     std::function<void(bool)> pauseListener;
     Engine* engine = nullptr;
     std::string fontDirectory;
+    std::string choice;  // why the software renderer draws in a window, for the log line
     bool software = false;
     // The frame is our own surface (headless, and the software renderer in a window, which
     // copies it to the window when presenting): the painter may write to it directly.
@@ -119,8 +121,46 @@ void Display::Impl::PresentFrame() {
 
 namespace {
 
+std::string RendererNameOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return "unknown";
+    return info.name;
+}
+
 void OpenHeadless(Display::Impl& d, const DisplayOptions& o) {
     d.MakeFrame(o.width, o.height);
+}
+
+// The OpenGL driver behind `renderer`, when it is one of SDL's OpenGL renderers ("" else).
+std::string GlDriverOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::string_view(info.name).rfind("opengl", 0) != 0)
+        return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// SDL's accelerated renderer, unless there is none or its OpenGL is drawn on the CPU: there
+// the OpenGL driver blends every texture in general code, and SDL's software renderer with our
+// own pixel loops costs a fraction of it. Null: use the software renderer.
+SDL_Renderer* AcceleratedRenderer(SDL_Window* window, bool evenOnCpu, std::string& why) {
+    SDL_Renderer* r =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) {
+        why = std::string(" (no accelerated renderer: ") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    const std::string gl = GlDriverOf(r);
+    if (evenOnCpu || !IsCpuGlDriver(gl)) return r;
+    SDL_DestroyRenderer(r);
+    // The window's own surface, not one more OpenGL texture behind it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    why = " (OpenGL here is " + gl + ", drawn on the CPU; --renderer accelerated keeps it)";
+    return nullptr;
 }
 
 void OpenWindow(Display::Impl& d, const DisplayOptions& o) {
@@ -133,13 +173,10 @@ void OpenWindow(Display::Impl& d, const DisplayOptions& o) {
     if (!d.window)
         throw std::runtime_error(std::string("cannot open the window (") + SDL_GetError() +
                                  "): run with --headless");
-    if (!o.softwareRenderer) {
-        d.renderer =
-            SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!d.renderer)
-            Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() +
-                         "); drawing with the software renderer");
-    }
+    if (o.softwareRenderer)
+        d.choice = " (asked by --renderer software)";
+    else
+        d.renderer = AcceleratedRenderer(d.window, o.acceleratedRenderer, d.choice);
     if (!d.renderer) {
         int w = 0, h = 0;
         SDL_GetWindowSizeInPixels(d.window, &w, &h);
@@ -153,16 +190,32 @@ void OpenWindow(Display::Impl& d, const DisplayOptions& o) {
 
 }  // namespace
 
+bool IsCpuGlDriver(std::string_view gl) {
+    // Mesa's llvmpipe, softpipe and swrast, the software rasteriser of other GL stacks, and
+    // Windows' fallback drivers.
+    std::string lower(gl);
+    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software", "swiftshader",
+                            "gdi generic", "basic render"})
+        if (lower.find(cpu) != std::string::npos) return true;
+    return false;
+}
+
 std::unique_ptr<Display> Display::Create(const DisplayOptions& o) {
     if (o.width <= 0 || o.height <= 0)
         throw std::runtime_error("the screen size must be positive, e.g. --size 1280x800");
     auto impl = std::make_unique<Impl>();
     impl->fontDirectory =
         o.fontDirectory.empty() ? TextCache::kDefaultFontDirectory : o.fontDirectory;
-    if (o.headless)
+    if (o.headless) {
         OpenHeadless(*impl, o);
-    else
+    } else {
         OpenWindow(*impl, o);
+        const std::string gl = GlDriverOf(impl->renderer);
+        Log::Info(impl->ownFrame ? "drawing with the software renderer" + impl->choice
+                                 : "drawing with SDL's '" + RendererNameOf(impl->renderer) +
+                                       "' renderer" + (gl.empty() ? "" : " on " + gl));
+    }
     return std::unique_ptr<Display>(new Display(std::move(impl)));
 }
 
@@ -200,9 +253,7 @@ bool Display::IsSoftware() const {
 }
 
 std::string Display::RendererName() const {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(impl_->renderer, &info) != 0 || !info.name) return "unknown";
-    return info.name;
+    return RendererNameOf(impl_->renderer);
 }
 
 void Display::Draw() {

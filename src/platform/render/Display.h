@@ -1,7 +1,9 @@
 #pragma once
 /// The screen the game draws on, and the engine's drawing phase.
 ///  - Window mode: a resizable window (default 1280×800) with SDL's accelerated renderer, or the
-///    software renderer when there is none or when asked; F11 and Alt+Enter toggle fullscreen;
+///    software renderer when there is none, when the accelerated one is OpenGL drawn on the CPU
+///    (our software path is several times cheaper there) or when asked; one log line names the
+///    renderer in use; F11 and Alt+Enter toggle fullscreen;
 ///    focus loss and minimising are reported as an application pause (and their end as resume).
 ///  - Headless mode: the software renderer on an off-screen surface; no video driver needed.
 /// The software renderer draws the same pixels in both modes, so captures compare.
@@ -10,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Math.h"
@@ -25,10 +28,14 @@ class Engine;
 struct DisplayOptions {
     int width = 1280, height = 800;
     bool headless = false;
-    bool softwareRenderer = false;  // also in a window
+    bool softwareRenderer = false;     // also in a window
+    bool acceleratedRenderer = false;  // SDL's accelerated one even on a CPU OpenGL driver
     std::string title = "Lixo no Lugar";
     std::string fontDirectory;  // empty: the system's Comic Neue folder
 };
+
+/// Whether an OpenGL renderer string (GL_RENDERER) names a driver that draws on the CPU.
+bool IsCpuGlDriver(std::string_view glRenderer);
 
 class Display : public EngineSystem {
   public:
