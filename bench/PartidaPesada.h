@@ -35,12 +35,13 @@ inline void PreparaJogo() {
     Database::SetConsultaLoja(loja);
 }
 
-inline std::unique_ptr<platform::Runtime> NovoRuntime(bool desenho) {
+inline std::unique_ptr<platform::Runtime> NovoRuntime(bool desenho, int largura = 1280,
+                                                     int altura = 800) {
     platform::RuntimeOptions o;
     o.display = desenho;
     o.sound = false;
-    o.width = 1280;
-    o.height = 800;
+    o.width = largura;
+    o.height = altura;
     return std::make_unique<platform::Runtime>(o);
 }
 

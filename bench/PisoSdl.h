@@ -1,8 +1,19 @@
 #pragma once
-/// The floors' bare drawing and physics: an off-screen surface with SDL's software renderer, the
-/// textures a recording needs made at their drawn size (SVGs by SDL_image, texts by SDL_ttf), a
-/// recorded frame drawn as plain SDL calls in order, and the recorded bodies stepped once in a
-/// Box2D world. Shared by floor_partida and floor_memoria.
+/// The floors' bare drawing and physics, written the way a careful engineer would with SDL2,
+/// SDL_image, SDL_ttf and Box2D alone, and no cleverness of ours:
+///  - an off-screen surface with SDL's software renderer, of the recording's size;
+///  - every SVG rasterised once per drawn size by SDL_image, cut to its ink (the smallest box
+///    holding every pixel with some alpha: character layers are full-figure canvases, mostly
+///    empty) and, when no pixel lets the frame show through, copied without blending: the two
+///    standard fixes any SDL program with layered art makes;
+///  - turned art turned by SDL_RenderCopyEx about the art's own centre, from the one texture of
+///    that size (SDL turns it on every draw: there is no cheaper bare way for a changing angle);
+///  - each text line rendered once by SDL_ttf in its own colour; particle discs made once per
+///    size; clocks and the trail as SDL_RenderGeometry triangles;
+///  - no clear when the first picture of a frame is opaque and covers the frame (nothing of
+///    the clear would be seen);
+///  - the recorded bodies stepped once in a Box2D world.
+/// Shared by floor_partida and floor_memoria.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -21,7 +32,6 @@
 
 namespace bench {
 
-inline constexpr int kLargura = 1280, kAltura = 800;
 inline constexpr float kPasso = 0.02f;
 inline const char* kFonte = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf";
 
@@ -32,22 +42,25 @@ inline SDL_Color Sdl(const bench::Cor& c) {
 struct Piso {
     SDL_Surface* superficie = nullptr;
     SDL_Renderer* r = nullptr;
+    int largura = 1280, altura = 800;
     struct Usada {
         SDL_Texture* t = nullptr;
-        int quadro = 0;  // the last frame that drew it
+        int quadro = 0;   // the last frame that drew it
+        int x = 0, y = 0;  // where its ink starts in the whole picture
+        int w = 0, h = 0;  // the whole picture, before the cut
+        bool opaca = false;
     };
     std::map<std::tuple<std::string, int, int>, Usada> sprites;
-    std::map<std::tuple<std::string, int>, Usada> textos;
+    std::map<std::tuple<std::string, int, int, int, int, int>, Usada> textos;
     int quadro = 0;
     std::map<int, TTF_Font*> fontes;
     std::map<int, SDL_Texture*> discos;
     b2World mundo{b2Vec2(0, -9.81f)};
     std::vector<b2Body*> corpos;
 
-    Piso() {
+    explicit Piso(int w = 1280, int h = 800) : largura(w), altura(h) {
         TTF_Init();
-        superficie =
-            SDL_CreateRGBSurfaceWithFormat(0, kLargura, kAltura, 32, SDL_PIXELFORMAT_ARGB8888);
+        superficie = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         r = SDL_CreateSoftwareRenderer(superficie);
     }
     ~Piso() {
@@ -60,11 +73,48 @@ struct Piso {
         TTF_Quit();
     }
 
-    SDL_Texture* Sprite(const bench::Elemento& e) {
+    // The picture cut to its ink, opaque pictures set to be copied without blending.
+    Usada Corta(SDL_Surface* img) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_ARGB8888, 0);
+        Usada u{nullptr, quadro, 0, 0, img->w, img->h, true};
+        if (!argb) return u;
+        int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
+        for (int y = 0; y < argb->h; ++y) {
+            const auto* linha = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+            for (int x = 0; x < argb->w; ++x) {
+                const Uint32 a = linha[x] >> 24;
+                if (a != 255) u.opaca = false;
+                if (a == 0) continue;
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = y;
+            }
+        }
+        if (x1 >= 0) {
+            // One empty pixel kept around the ink, so that smooth turning fades out at the cut.
+            x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1);
+            x1 = std::min(argb->w - 1, x1 + 1), y1 = std::min(argb->h - 1, y1 + 1);
+            const SDL_Rect tinta{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+            SDL_Surface* parte = SDL_CreateRGBSurfaceWithFormat(0, tinta.w, tinta.h, 32,
+                                                                SDL_PIXELFORMAT_ARGB8888);
+            SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(argb, &tinta, parte, nullptr);
+            u.t = SDL_CreateTextureFromSurface(r, parte);
+            SDL_FreeSurface(parte);
+            u.x = x0, u.y = y0;
+        }
+        SDL_FreeSurface(argb);
+        if (u.t) {
+            SDL_SetTextureBlendMode(u.t, u.opaca ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(u.t, SDL_ScaleModeLinear);
+        }
+        return u;
+    }
+    const Usada& Sprite(const bench::Elemento& e) {
         const auto chave = std::make_tuple(e.texto, int(std::ceil(e.w)), int(std::ceil(e.h)));
         if (auto it = sprites.find(chave); it != sprites.end()) {
             it->second.quadro = quadro;
-            return it->second.t;
+            return it->second;
         }
         std::ifstream in(std::string(LNL_BENCH_ASSETS) + "/" + e.texto, std::ios::binary);
         std::ostringstream svg;
@@ -73,27 +123,28 @@ struct Piso {
         SDL_RWops* rw = SDL_RWFromConstMem(s.data(), int(s.size()));
         SDL_Surface* img = IMG_LoadSizedSVG_RW(rw, std::get<1>(chave), std::get<2>(chave));
         SDL_RWclose(rw);
-        SDL_Texture* t = img ? SDL_CreateTextureFromSurface(r, img) : nullptr;
-        if (img) SDL_FreeSurface(img);
-        if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        sprites[chave] = {t, quadro};
-        return t;
+        Usada u;
+        if (img) {
+            u = Corta(img);
+            SDL_FreeSurface(img);
+        }
+        return sprites[chave] = u;
     }
-    SDL_Texture* Texto(const bench::Elemento& e) {
+    const Usada& Texto(const bench::Elemento& e) {
         const int px = std::max(1, int(std::lround(e.h)));
-        const auto chave = std::make_tuple(e.texto, px);
+        const auto chave = std::make_tuple(e.texto, px, e.cor.r, e.cor.g, e.cor.b, 0);
         if (auto it = textos.find(chave); it != textos.end()) {
             it->second.quadro = quadro;
-            return it->second.t;
+            return it->second;
         }
         TTF_Font*& f = fontes[px];
         if (!f) f = TTF_OpenFont(kFonte, px);
-        SDL_Surface* s =
-            f ? TTF_RenderUTF8_Blended(f, e.texto.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
-        SDL_Texture* t = s ? SDL_CreateTextureFromSurface(r, s) : nullptr;
+        const SDL_Color cor{Uint8(e.cor.r), Uint8(e.cor.g), Uint8(e.cor.b), 255};
+        SDL_Surface* s = f ? TTF_RenderUTF8_Blended(f, e.texto.c_str(), cor) : nullptr;
+        Usada u{s ? SDL_CreateTextureFromSurface(r, s) : nullptr, quadro, 0, 0, s ? s->w : 0,
+                s ? s->h : 0, false};
         if (s) SDL_FreeSurface(s);
-        textos[chave] = {t, quadro};
-        return t;
+        return textos[chave] = u;
     }
     /// Every texture the frames need, before any clock runs.
     void Prepara(const std::vector<bench::QuadroGravado>& quadros) {
@@ -104,21 +155,34 @@ struct Piso {
             }
     }
 
-    // The fastest bare SDL can do: textures made at the drawn size are copied 1:1 at whole
-    // pixels, upright ones without the rotating blit.
-    void Copia(SDL_Texture* t, const bench::Elemento& e) {
-        if (!t) return;
-        const SDL_Color c = Sdl(e.cor);
-        SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(t, c.a);
+    // Textures made at the drawn size are copied 1:1 at whole pixels, upright ones without the
+    // turning blit; a turned one turns about the whole picture's centre.
+    void Copia(const Usada& u, const bench::Elemento& e, bool tingir = true) {
+        if (!u.t) return;
+        if (tingir) {
+            const SDL_Color c = Sdl(e.cor);
+            SDL_SetTextureColorMod(u.t, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(u.t, c.a);
+        } else {
+            SDL_SetTextureAlphaMod(u.t, Uint8(e.cor.a));
+        }
         int w = 0, h = 0;
-        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-        const SDL_Rect dst{int(std::lround(e.cx - w / 2.f)), int(std::lround(e.cy - h / 2.f)), w,
-                           h};
-        if (std::abs(e.angulo) < 0.01f)
-            SDL_RenderCopy(r, t, nullptr, &dst);
-        else
-            SDL_RenderCopyEx(r, t, nullptr, &dst, e.angulo, nullptr, SDL_FLIP_NONE);
+        SDL_QueryTexture(u.t, nullptr, nullptr, &w, &h);
+        const int x = int(std::lround(e.cx - u.w / 2.f)), y = int(std::lround(e.cy - u.h / 2.f));
+        const SDL_Rect dst{x + u.x, y + u.y, w, h};
+        if (std::abs(e.angulo) < 0.01f) {
+            SDL_RenderCopy(r, u.t, nullptr, &dst);
+            return;
+        }
+        const SDL_Point centro{u.w / 2 - u.x, u.h / 2 - u.y};
+        SDL_RenderCopyEx(r, u.t, nullptr, &dst, e.angulo, &centro, SDL_FLIP_NONE);
+    }
+    // Whether `e` is an opaque picture over the whole frame (its clear would never be seen).
+    bool CobreOQuadro(const bench::Elemento& e) {
+        if (e.tipo != 'S' || std::abs(e.angulo) >= 0.01f || e.cor.a < 255) return false;
+        const Usada& u = Sprite(e);
+        return u.opaca && e.cx - u.w / 2.f <= 0.5f && e.cy - u.h / 2.f <= 0.5f &&
+               e.cx + u.w / 2.f >= largura - 0.5f && e.cy + u.h / 2.f >= altura - 0.5f;
     }
     /// A texture drawn at `diametro` pixels (the particles' disc, made once per size).
     SDL_Texture* Disco(float diametro) {
@@ -135,6 +199,12 @@ struct Piso {
         u = SDL_CreateTextureFromSurface(r, img);
         SDL_FreeSurface(img);
         return u;
+    }
+    void Disco(const bench::Elemento& e) {
+        SDL_Texture* t = Disco(e.w);
+        Usada u{t, quadro, 0, 0, 0, 0, false};
+        SDL_QueryTexture(t, nullptr, nullptr, &u.w, &u.h);
+        Copia(u, e);
     }
     void Pizza(const bench::Elemento& e) {
         std::vector<SDL_Vertex> v{{{e.cx, e.cy}, Sdl(e.cor), {}}};
@@ -185,8 +255,10 @@ struct Piso {
 
     void Desenha(const bench::QuadroGravado& q) {
         ++quadro;
-        SDL_SetRenderDrawColor(r, Uint8(q.fundo.r), Uint8(q.fundo.g), Uint8(q.fundo.b), 255);
-        SDL_RenderClear(r);
+        if (q.elementos.empty() || !CobreOQuadro(q.elementos[0])) {
+            SDL_SetRenderDrawColor(r, Uint8(q.fundo.r), Uint8(q.fundo.g), Uint8(q.fundo.b), 255);
+            SDL_RenderClear(r);
+        }
         for (const auto& e : q.elementos) {
             switch (e.tipo) {
                 case 'S':
@@ -194,7 +266,9 @@ struct Piso {
                     break;
                 case 'R': {
                     const SDL_Color c = Sdl(e.cor);
-                    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+                    // Opaque fills need no blending.
+                    SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE
+                                                             : SDL_BLENDMODE_BLEND);
                     SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
                     const SDL_FRect f{e.cx - e.w / 2, e.cy - e.h / 2, e.w, e.h};
                     SDL_RenderFillRectF(r, &f);
@@ -204,13 +278,13 @@ struct Piso {
                     Pizza(e);
                     break;
                 case 'D':
-                    Copia(Disco(e.w), e);
+                    Disco(e);
                     break;
                 case 'L':
                     Fita(e);
                     break;
                 case 'T':
-                    Copia(Texto(e), e);
+                    Copia(Texto(e), e, false);
                     break;
             }
         }

@@ -1,7 +1,8 @@
 #pragma once
 /// What frames of the heaviest match drew and which bodies moved, as plain data, so that the
 /// floors replay exactly that work with bare SDL and Box2D. Written by gravador_partida (which
-/// runs the game) at build time, read by the floors. One text line per element:
+/// runs the game) at build time, read by the floors. The first line gives the frame size
+/// ("P width height"), then one text line per element:
 ///   Q r g b                                   a frame, with its background colour
 ///   S file cx cy w h angleCw r g b a          a sprite (pixels, top-left origin)
 ///   R cx cy w h angleCw r g b a               a flat rectangle (shapes, flat UI images)
@@ -10,6 +11,7 @@
 ///   L n width r g b a x1 y1 ... xn yn         a ribbon through n points (the finger trail)
 ///   T px cx cy r g b a text...                a text line centred on (cx, cy)
 ///   B x y vx vy w h kinematic                 a body (world units) with its box
+///   A samples rate                            a sound the match holds (after the frames)
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -41,18 +43,42 @@ struct QuadroGravado {
     std::vector<CorpoGravado> corpos;
 };
 
-inline std::vector<QuadroGravado> LeRetrato(const std::string& arquivo) {
+struct Retrato {
+    int largura = 1280, altura = 800;
+    std::vector<QuadroGravado> quadros;
+    struct Som {
+        long amostras = 0;
+        int taxa = 44100;
+    };
+    std::vector<Som> sons;
+    bool empty() const { return quadros.empty(); }
+    size_t size() const { return quadros.size(); }
+    const QuadroGravado& operator[](size_t i) const { return quadros[i]; }
+};
+
+inline Retrato LeRetrato(const std::string& arquivo) {
     std::ifstream in(arquivo);
     if (!in) {
         std::fprintf(stderr, "no recording at %s: build the target partida_pesada.rec\n",
                      arquivo.c_str());
         return {};
     }
-    std::vector<QuadroGravado> quadros;
+    Retrato retrato;
+    std::vector<QuadroGravado>& quadros = retrato.quadros;
     for (std::string linha; std::getline(in, linha);) {
         std::istringstream s(linha);
         char t = 0;
         s >> t;
+        if (t == 'P') {
+            s >> retrato.largura >> retrato.altura;
+            continue;
+        }
+        if (t == 'A') {
+            Retrato::Som som;
+            s >> som.amostras >> som.taxa;
+            retrato.sons.push_back(som);
+            continue;
+        }
         if (t == 'Q') {
             quadros.emplace_back();
             s >> quadros.back().fundo.r >> quadros.back().fundo.g >> quadros.back().fundo.b;
@@ -97,7 +123,7 @@ inline std::vector<QuadroGravado> LeRetrato(const std::string& arquivo) {
         }
         q.elementos.push_back(std::move(e));
     }
-    return quadros;
+    return retrato;
 }
 
 }  // namespace bench

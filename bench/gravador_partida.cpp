@@ -1,14 +1,23 @@
-// Records the heaviest match (PartidaPesada.h) for the floors: for each of a few hundred frames,
-// every sprite, shape, clock, particle, trail and text the frame shows, with its place and size
-// in pixels, and every body with its box, in the order the game draws them (RetratoPartida.h).
+// Records matches for the floors: for each frame, every sprite, shape, clock, particle, trail
+// and text the frame shows, with its place and size in pixels, and every body with its box, in
+// the order the game draws them (RetratoPartida.h).
 //
-//   gravador_partida FILE [FRAMES]     (also FILE.inicio: the first frame after the scene loads)
+//   gravador_partida FILE [FRAMES [WIDTHxHEIGHT]]
+//       a few hundred frames of the heaviest match (PartidaPesada.h)
+//       (also FILE.inicio: the first frame after the scene loads)
+//   gravador_partida --partida-comum FILE
+//       the whole match `lixo-no-lugar --headless --bot --seed 1` plays, every 4th frame, and
+//       the sounds it holds (one "A samples rate" line each)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <string>
 
 #include "PartidaPesada.h"
+#include "platform/audio/SoundLibrary.h"
+#include "toolkit/VozesDosPersonagens.h"
+#include "platform/app/Options.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxShape.h"
@@ -143,24 +152,62 @@ void Grava(std::ostream& o, platform::Engine& engine) {
     Corpos(o, engine);
 }
 
+void Sons(std::ostream& o) {
+    auto& biblioteca = platform::SoundLibrary::Shared();
+    auto som = [&](const platform::SoundClip* c) {
+        if (c) o << "A " << c->SampleCount() << ' ' << c->SampleRate() << '\n';
+    };
+    for (const auto& nome : biblioteca.Names()) som(biblioteca.Find(nome).get());
+    for (const auto& v : VozesDosPersonagens())
+        for (const auto* lista : {&v.incentivo, &v.acerto, &v.erro})
+            for (const auto& c : *lista) som(c.get());
+}
+
+// The match a user gets from `lixo-no-lugar --headless --bot --seed 1`: the opening scene, the
+// default player, frames of the headless run's 1/60 s.
+int PartidaComum(const char* arquivo) {
+    platform::Log::Capture log;
+    bench::PreparaJogo();
+    Database::SetConsultaLoja({});
+    auto rt = bench::NovoRuntime(false);
+    auto& engine = rt->GetEngine();
+    platform::Random::SeedAll(1);
+    RegistraCenas(engine);
+    engine.LoadSceneNow(CenaInicial());
+    auto& robo = IniciaBot(engine, rt->Input(), "");
+    std::ofstream o(arquivo);
+    o << "P 1280 800\n";
+    for (int q = 0; q < 100000 && !robo.PartidaTerminada(); ++q) {
+        rt->Frame(platform::kHeadlessFrameSeconds);
+        log.Clear();
+        if (q % 4 == 0) Grava(o, engine);
+    }
+    Sons(o);
+    return o ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: gravador_partida FILE [FRAMES]\n");
+    if (argc == 3 && std::string(argv[1]) == "--partida-comum") return PartidaComum(argv[2]);
+    int largura = 1280, altura = 800;
+    if (argc < 2 || (argc > 3 && std::sscanf(argv[3], "%dx%d", &largura, &altura) != 2)) {
+        std::fprintf(stderr, "usage: gravador_partida FILE [FRAMES [WIDTHxHEIGHT]]\n");
         return 2;
     }
     const int quadros = argc > 2 ? std::atoi(argv[2]) : 300;
     platform::Log::Capture log;
     bench::PreparaJogo();
-    auto rt = bench::NovoRuntime(false);
+    auto rt = bench::NovoRuntime(false, largura, altura);
     auto& engine = rt->GetEngine();
     bench::AbrePartida(*rt);
     rt->Frame(bench::kQuadro);
     std::ofstream inicio(std::string(argv[1]) + ".inicio");
+    inicio << "P " << largura << ' ' << altura << '\n';
     Grava(inicio, engine);
     bench::LevaAoNivel7(*rt);
     std::ofstream o(argv[1]);
+    o << "P " << largura << ' ' << altura << '\n';
     for (int q = 0; q < quadros; ++q) {
         rt->Frame(bench::kQuadro);
         log.Clear();

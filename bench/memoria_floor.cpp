@@ -1,34 +1,48 @@
-// The floor of bench_memoria: bare SDL and Box2D drawing and stepping the recorded first frame
-// and the recorded frames of the heaviest match, holding only the textures of the frame drawn.
-#include "PicoDeMemoria.h"
+// The floor of the peak-memory figure: a bare program doing what `lixo-no-lugar --headless --bot
+// --seed 1` does for a whole match, measured as a whole process by bench/processo. It opens
+// OpenAL's null device (as the headless game does) and holds every sound of the match once, as
+// 16-bit samples in OpenAL buffers (the least a program can keep of sounds it may play at any
+// moment); it draws every recorded frame of that match with bare SDL (PisoSdl.h) at 1280x800,
+// holding only the textures of the frame being drawn, and steps the recorded bodies in Box2D.
+//
+//   floor_memoria          (the recording is found where the build wrote it)
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
 #include "PisoSdl.h"
 
-namespace {
-
-void Replay() {
-    const auto inicio = bench::LeRetrato(std::string(LNL_BENCH_RETRATO) + ".inicio");
-    const auto quadros = bench::LeRetrato(LNL_BENCH_RETRATO);
-    if (inicio.empty() || quadros.empty()) _exit(1);
-    bench::Piso p;
-    p.Desenha(inicio[0]);
-    for (const auto& q : quadros) {
-        p.Desenha(q);
-        p.Passo(q);
-        p.Libera(0);
+int main() {
+    const auto partida = bench::LeRetrato(LNL_BENCH_PARTIDA_COMUM);
+    if (partida.empty()) return 1;
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
+    if (!context || !alcMakeContextCurrent(context)) {
+        std::fprintf(stderr, "floor_memoria: no OpenAL null device\n");
+        return 1;
     }
-}
-
-void BM_PicoDeMemoria(benchmark::State& state) {
-    bench::MedePicoDeMemoria(state);
-}
-BENCHMARK(BM_PicoDeMemoria)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (int r = bench::SeForFilho(argc, argv, Replay); r >= 0) return r;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    std::vector<ALuint> buffers(partida.sons.size());
+    alGenBuffers(ALsizei(buffers.size()), buffers.data());
+    for (size_t i = 0; i < buffers.size(); ++i) {
+        const std::vector<int16_t> pcm(size_t(partida.sons[i].amostras), 0);
+        alBufferData(buffers[i], AL_FORMAT_MONO16, pcm.data(), ALsizei(pcm.size() * 2),
+                     partida.sons[i].taxa);
+    }
+    {
+        bench::Piso p(partida.largura, partida.altura);
+        for (const auto& q : partida.quadros) {
+            p.Desenha(q);
+            p.Passo(q);
+            p.Libera(0);
+        }
+    }
+    alDeleteBuffers(ALsizei(buffers.size()), buffers.data());
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+    alcCloseDevice(device);
     return 0;
 }

@@ -1,7 +1,8 @@
-// The match itself (PartidaPesada.h): one frame of the heaviest match drawn at 1280x800 on the
-// software renderer; one game second of it simulated with drawing off; the start-up from
-// nothing to the first drawn frame of the match; and a whole bot-played match with drawing off,
-// whose counter tells game seconds per wall second. floor_partida replays the same frames.
+// The match itself (PartidaPesada.h): one frame of the heaviest match drawn on the software
+// renderer at 1280x800 and at a phone's 2340x1080; one game second of it simulated with drawing
+// off; and a whole bot-played match with drawing off, whose label tells game seconds per wall
+// second. floor_partida replays the same frames. (Start-up and peak memory are measured on the
+// whole process by bench/processo.)
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,9 +18,9 @@ namespace {
 struct Pesada {
     platform::Log::Capture log;  // the game's lines would only slow the figures down
     std::unique_ptr<platform::Runtime> rt;
-    explicit Pesada(bool desenho) {
+    explicit Pesada(bool desenho, int largura = 1280, int altura = 800) {
         bench::PreparaJogo();
-        rt = bench::NovoRuntime(true);
+        rt = bench::NovoRuntime(true, largura, altura);
         // The tutorial and the warm-up need no pictures: draw only what is measured.
         rt->Screen()->Detach();
         bench::PartidaNoNivel7(*rt);
@@ -31,7 +32,7 @@ struct Pesada {
 };
 
 void BM_QuadroNivel7(benchmark::State& state) {
-    Pesada p(true);
+    Pesada p(true, int(state.range(0)), int(state.range(1)));
     for (auto _ : state) {
         p.rt->Frame(bench::kQuadro);
         p.log.Clear();
@@ -41,7 +42,10 @@ void BM_QuadroNivel7(benchmark::State& state) {
     state.SetLabel(std::to_string(stats.sprites) + " sprites, " + std::to_string(stats.texts) +
                    " texts, " + std::to_string(stats.shapes) + " shapes");
 }
-BENCHMARK(BM_QuadroNivel7)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_QuadroNivel7)
+    ->Args({1280, 800})
+    ->Args({2340, 1080})
+    ->Unit(benchmark::kMillisecond);
 
 // One iteration is one second of game time, so "per second" reads as times real time.
 void BM_SegundoDeJogoSemDesenho(benchmark::State& state) {
@@ -52,19 +56,6 @@ void BM_SegundoDeJogoSemDesenho(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SegundoDeJogoSemDesenho)->Unit(benchmark::kMillisecond);
-
-void BM_InicioAtePrimeiroQuadro(benchmark::State& state) {
-    for (auto _ : state) {
-        bench::PreparaJogo();
-        auto rt = bench::NovoRuntime(true);
-        RegistraCenas(rt->GetEngine());
-        GameSetup::SelecionaLugar(bench::kLugarPesado);
-        rt->GetEngine().LoadSceneNow("Jogo");
-        rt->Frame(bench::kQuadro);
-        benchmark::DoNotOptimize(rt->Screen()->LastFrameStats().sprites);
-    }
-}
-BENCHMARK(BM_InicioAtePrimeiroQuadro)->Unit(benchmark::kMillisecond);
 
 // A whole ordinary match (place 0, the child bot, no powers): tutorial, 75 s, results.
 void BM_PartidaInteiraSemDesenho(benchmark::State& state) {

@@ -1,31 +1,34 @@
 // The floor of bench_partida: bare SDL and Box2D replaying the frames the recorder took of the
-// heaviest match (RetratoPartida.h). Every texture is made before the clock starts, at the size
-// it is drawn (SVGs by SDL_image, texts by SDL_ttf); a frame is the recorded draw calls in order,
-// then one Box2D step of the recorded bodies. Nothing is sorted, laid out or looked up.
+// heaviest match (RetratoPartida.h) at each frame size, drawn the careful bare way of PisoSdl.h.
+// Every texture is made before the clock starts, at the size it is drawn; a frame is the recorded
+// draw calls in order, then one Box2D step of the recorded bodies. Nothing is sorted, laid out
+// or looked up: the least a program can do to show those frames.
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PisoSdl.h"
 
 namespace {
 
-const std::vector<bench::QuadroGravado>& Quadros() {
-    static const auto q = bench::LeRetrato(LNL_BENCH_RETRATO);
-    return q;
-}
-// The first frame of the match scene, as it opens.
-const std::vector<bench::QuadroGravado>& Inicio() {
-    static const auto q = bench::LeRetrato(std::string(LNL_BENCH_RETRATO) + ".inicio");
-    return q;
+// The frames recorded at `largura` x `altura`.
+const bench::Retrato& Quadros(int largura = 1280, int altura = 800) {
+    static std::map<std::pair<int, int>, bench::Retrato> gravados;
+    auto [it, novo] = gravados.try_emplace({largura, altura});
+    if (novo)
+        it->second = bench::LeRetrato(std::string(LNL_BENCH_RETRATOS) + std::to_string(largura) +
+                                      "x" + std::to_string(altura) + ".rec");
+    return it->second;
 }
 
 void BM_QuadroNivel7(benchmark::State& state) {
-    bench::Piso p;
-    const auto& q = Quadros();
+    const auto& q = Quadros(int(state.range(0)), int(state.range(1)));
     if (q.empty()) return state.SkipWithError("no recording");
-    p.Prepara(q);
+    bench::Piso p(q.largura, q.altura);
+    p.Prepara(q.quadros);
     size_t i = 0;
     for (int k = 0; k < 50; ++k) p.Desenha(q[k % q.size()]);
     for (auto _ : state) {
@@ -34,7 +37,10 @@ void BM_QuadroNivel7(benchmark::State& state) {
         i = (i + 1) % q.size();
     }
 }
-BENCHMARK(BM_QuadroNivel7)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_QuadroNivel7)
+    ->Args({1280, 800})
+    ->Args({2340, 1080})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SegundoDeJogoSemDesenho(benchmark::State& state) {
     bench::Piso p;
@@ -48,17 +54,6 @@ void BM_SegundoDeJogoSemDesenho(benchmark::State& state) {
         }
 }
 BENCHMARK(BM_SegundoDeJogoSemDesenho)->Unit(benchmark::kMillisecond);
-
-void BM_InicioAtePrimeiroQuadro(benchmark::State& state) {
-    const auto& q = Inicio();
-    if (q.empty()) return state.SkipWithError("no recording");
-    for (auto _ : state) {
-        bench::Piso p;
-        p.Prepara(q);
-        p.Desenha(q[0]);
-    }
-}
-BENCHMARK(BM_InicioAtePrimeiroQuadro)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
