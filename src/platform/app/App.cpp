@@ -11,6 +11,7 @@
 #include "platform/app/InputScript.h"
 #include "platform/app/Runtime.h"
 #include "platform/audio/SoundLibrary.h"
+#include "platform/core/DiskCache.h"
 #include "platform/core/Log.h"
 #include "platform/core/Printable.h"
 #include "platform/core/Random.h"
@@ -30,6 +31,8 @@ void OpenStore(const Options& o) {
     const std::filesystem::path dir =
         o.dataDir.empty() ? DefaultDataDirectory() : std::filesystem::path(o.dataDir);
     PreferenceStore::SetCurrent(SqliteStore::Open(dir));
+    // A game given its own data folder keeps its start-up cache there too.
+    DiskCache::SetDirectory(o.dataDir.empty() ? DefaultCacheDirectory() : dir / "cache");
 }
 
 void FeedScript(InputScript& script, double now, InputSystem& input) {

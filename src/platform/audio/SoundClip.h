@@ -28,6 +28,10 @@ class SoundClip {
     /// The samples as signed 16-bit, clamped to full scale.
     std::vector<int16_t> ToPcm16() const;
 
+    /// Samples already known to be finite (no check).
+    struct Finite {};
+    SoundClip(std::string name, std::vector<float> samples, int sampleRate, Finite);
+
   private:
     std::string name_;
     std::vector<float> samples_;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/audio/SoundCache.h"
 #include "platform/audio/SynthSounds.h"
 
 namespace platform {
@@ -67,7 +68,7 @@ bool SoundLibrary::Has(std::string_view nameOrPath) const {
 std::shared_ptr<const SoundClip> SoundLibrary::Find(std::string_view nameOrPath) {
     Entry* e = Lookup(nameOrPath);
     if (!e) return nullptr;
-    if (!e->clip && e->recipe) e->clip = e->recipe();
+    if (!e->clip && e->recipe) e->clip = Made(*e);
     return e->clip;
 }
 
@@ -87,7 +88,14 @@ std::vector<std::string> SoundLibrary::Names() const {
 
 void SoundLibrary::PrepareAll() {
     for (auto& e : entries_)
-        if (!e.clip && e.recipe) e.clip = e.recipe();
+        if (!e.clip && e.recipe) e.clip = Made(e);
+}
+
+std::shared_ptr<const SoundClip> SoundLibrary::Made(const Entry& e) {
+    // A recipe is our own code: what it makes is known by its name and the program's build.
+    const uint64_t build = DiskCache::BuildKey();
+    if (!build || !DiskCache::Enabled()) return e.recipe();
+    return CachedClip(CacheKey().Add("sound").Add(e.name).Add(build).Value(), e.name, e.recipe);
 }
 
 }  // namespace platform

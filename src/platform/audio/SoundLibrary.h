@@ -2,7 +2,8 @@
 /// Sound clips by name, and the resource paths the game loads clips by. A name may be bound to a
 /// recipe that makes the clip on its first request (the synthesised sounds), so a program pays
 /// only for what it plays; PrepareAll makes every clip at once (the app does it at start-up so
-/// that no sound is synthesised in the middle of a match).
+/// that no sound is synthesised in the middle of a match). With the disk cache on, a clip a
+/// recipe made under this build is read back from it (SoundCache.h).
 /// Shared() is the process-wide library with every synthesised sound of the engine (names in
 /// SynthSounds.h) and the game's resource paths already bound.
 #include <functional>
@@ -42,6 +43,7 @@ class SoundLibrary {
         Recipe recipe;
         std::shared_ptr<const SoundClip> clip;
     };
+    static std::shared_ptr<const SoundClip> Made(const Entry& e);
     Entry* Lookup(std::string_view nameOrPath);
     const Entry* Lookup(std::string_view nameOrPath) const;
 

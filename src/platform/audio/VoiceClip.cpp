@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/SoundCache.h"
 #include "platform/audio/Synth.h"
 #include "platform/audio/WavFile.h"
 
@@ -59,8 +60,13 @@ std::shared_ptr<const SoundClip> PrepareVoice(const SoundClip& raw, std::string 
 }
 
 std::shared_ptr<const SoundClip> LoadVoiceClip(const std::string& path, std::string name) {
-    const auto raw = ReadWav(path, name);
-    return PrepareVoice(*raw, std::move(name));
+    auto load = [&] { return PrepareVoice(*ReadWav(path, name), name); };
+    const uint64_t build = DiskCache::BuildKey();
+    if (!build || !DiskCache::Enabled()) return load();
+    // Readied from the file's bytes by our code: known by both.
+    const auto file = MappedFile::Open(path);
+    if (!file) return load();  // ReadWav says what is wrong with it
+    return CachedClip(CacheKey().Add("voice").Add(file->Bytes()).Add(build).Value(), name, load);
 }
 
 }  // namespace platform

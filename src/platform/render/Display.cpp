@@ -264,6 +264,7 @@ void Display::Draw() {
     Painter painter(impl_->renderer, *impl_->textures, *impl_->texts, size,
                     {impl_->pixels.get(), impl_->ownFrame ? impl_->surface : nullptr});
     DrawScene(painter);
+    painter.Finish();
     impl_->stats = painter.FrameStats();
     impl_->textures->EndFrame();
     impl_->texts->EndFrame();

@@ -99,11 +99,24 @@ Painter::Painter(SDL_Renderer* renderer, TextureCache& textures, TextCache& text
                  : nullptr) {}
 
 void Painter::Clear(Color c) {
-    const SDL_Color s = ToSdl(c);
+    clear_ = c;
+    clearPending_ = true;
+    stats_ = {};
+    // The accelerated renderers want their clear (tiled GPUs start a frame with it).
+    if (!pixels_) Settle();
+}
+
+void Painter::Settle() {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    const SDL_Color s = ToSdl(clear_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, 255);
     SDL_RenderClear(renderer_);
-    stats_ = {};
+}
+
+void Painter::Finish() {
+    Settle();
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Quad& q, Color tint, Rect source) {
@@ -138,6 +151,7 @@ void Painter::DrawTexture(const Texture& t, Rect part, const Quad& q, Color tint
                    q.flipY};
     const SDL_Rect src{x0 - t.inkX, y0 - t.inkY, x1 - x0, y1 - y0};
     if (!pixels_ || !t.pixels) {
+        Settle();
         Tint(t.handle, tint);
         return Copy(renderer_, t.handle, &src, sub);
     }
@@ -151,6 +165,11 @@ void Painter::DrawTexture(const Texture& t, Rect part, const Quad& q, Color tint
                              tint);
     const SDL_Rect dst{int(std::lround(sub.centre.x - src.w / 2.f)),
                        int(std::lround(sub.centre.y - src.h / 2.f)), src.w, src.h};
+    // Opaque art over the whole frame (a background) leaves nothing of the clear to be seen.
+    if (Plain(c) && t.opaque && dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= size_.x &&
+        dst.y + dst.h >= size_.y)
+        clearPending_ = false;
+    Settle();
     if (Plain(c)) {
         SDL_RenderCopy(renderer_, t.handle, &src, &dst);
         return;
@@ -197,6 +216,16 @@ void Painter::DrawResampled(const Texture& t, const Rect& source, const Quad& q,
     PixelCache::Key key{t.id,
                         {kResampled, Pack(src.x, src.y), Pack(src.w, src.h), Pack(w, h),
                          PackColor(c), map.u0, map.v0, map.dux, map.duy, map.dvx, map.dvy}};
+    Settle();
+    if (frame_ && pixels_->DrawStraight(key)) {
+        // What SDL has queued lands first; what it is given after lands on top.
+        SDL_RenderFlush(renderer_);
+        auto* base = static_cast<uint32_t*>(frame_->pixels);
+        const int pitch = frame_->pitch / 4;
+        ResampleOnto(ViewOf(t, src), {base + y0 * pitch + x0, w, h, pitch}, map,
+                     PixelTint::Of(c.r, c.g, c.b, c.a));
+        return;
+    }
     const auto copy = pixels_->Get(key, w, h, [&](const PixelBlock& out) {
         Resample(ViewOf(t, src), out, map, PixelTint::Of(c.r, c.g, c.b, c.a));
     });
@@ -212,6 +241,7 @@ void Painter::FillPixels(float x0, float y0, float x1, float y1, Color color) {
     const int ix1 = int(std::clamp(x1, 0.f, size_.x)), iy1 = int(std::clamp(y1, 0.f, size_.y));
     if (ix1 <= ix0 || iy1 <= iy0) return;
     const SDL_Rect r{ix0, iy0, ix1 - ix0, iy1 - iy0};
+    Settle();
     SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
     // Opaque: nothing to blend. Translucent on the software renderer: blended straight into the
     // frame, or else a flat block without alpha, faded by the texture's alpha and copied 1:1:
@@ -336,6 +366,7 @@ void Painter::DrawTriangles(const std::vector<Vertex>& vertices, const std::vect
                     uspan.y > 1e-4f ? span.y / uspan.y : span.y};
     TextureRef tex;
     if (!Bind(source, full, tex)) return;
+    Settle();
     std::vector<SDL_Vertex> sv;
     sv.reserve(vertices.size());
     for (auto& v : vertices)

@@ -75,7 +75,11 @@ class Painter {
 
     Vec2 Size() const { return size_; }
 
+    /// Starts a frame on `color`. On the software renderer the clear waits for the first thing
+    /// drawn, and is left out when that is opaque art covering the whole frame.
     void Clear(Color color);
+    /// Ends the frame (a clear still waiting is made).
+    void Finish();
     /// The part `source` (fractions of the sprite, top-left origin) of `sprite` into `quad`.
     void DrawSprite(const Sprite& sprite, const Quad& quad, Color tint, Rect source = {0, 0, 1, 1});
     void FillQuad(const Quad& quad, Color color);
@@ -107,6 +111,8 @@ class Painter {
     void DrawResampled(const Texture& texture, const Rect& source, const Quad& quad, Color tint);
     /// An axis-aligned rectangle with whole-pixel edges.
     void FillPixels(float x0, float y0, float x1, float y1, Color color);
+    /// Makes the frame's clear, if it still waits.
+    void Settle();
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
@@ -115,6 +121,8 @@ class Painter {
     PixelCache* pixels_;  // software renderer only
     SDL_Surface* frame_;  // the frame's pixels, when they may be written directly
     Stats stats_;
+    Color clear_ = Color::Black();
+    bool clearPending_ = false;
 };
 
 }  // namespace platform

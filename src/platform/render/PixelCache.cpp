@@ -76,7 +76,17 @@ PixelCache::Copy PixelCache::Get(const Key& key, int width, int height,
     return {slot.handle, width, height};
 }
 
+bool PixelCache::DrawStraight(const Key& key) {
+    if (entries_.count(key) ||
+        std::find(straightBefore_.begin(), straightBefore_.end(), key) != straightBefore_.end())
+        return false;
+    straight_.push_back(key);
+    return true;
+}
+
 void PixelCache::EndFrame(int keepFrames) {
+    straightBefore_.swap(straight_);
+    straight_.clear();
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.slot.lastUsed < frame_) {
             pool_.push_back(it->second.slot);

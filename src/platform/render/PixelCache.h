@@ -5,6 +5,7 @@
 /// for by a key holding everything it depends on, so one drawn the same way frame after frame is
 /// made once. A copy not asked for during a frame gives its texture back to a pool that later
 /// copies reuse, so a sprite that turns every frame allocates nothing.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -42,6 +43,11 @@ class PixelCache {
     /// blends several times faster than alpha in every pixel).
     Copy Get(const Key& key, int width, int height,
              const std::function<void(const PixelBlock&)>& make, bool withoutAlpha = false);
+    /// Whether a copy for `key` had better be drawn straight onto the frame than made: it is not
+    /// cached, and was not drawn straight last frame either (a copy that turns or moves gets a
+    /// new key every frame, so making it would only add a pass; one asked for again is made and
+    /// kept from then on).
+    bool DrawStraight(const Key& key);
     /// Ends a frame: copies it did not use go back to the pool; pooled textures idle for
     /// `keepFrames` are freed.
     void EndFrame(int keepFrames = 120);
@@ -64,6 +70,7 @@ class PixelCache {
     SDL_Renderer* renderer_;
     std::map<Key, Entry> entries_;
     std::vector<Slot> pool_;
+    std::vector<Key> straight_, straightBefore_;  // drawn straight this frame, and the last
     int64_t frame_ = 0;
 };
 

@@ -68,7 +68,19 @@ inline uint32_t Mix(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, int3
     return kTinted ? Modulate(c, tint) : c;
 }
 
-template <bool kTinted>
+// Where a resampled pixel goes: into a block of its own (Copy), or blended over the frame
+// (Onto) exactly as SDL's software renderer blends a copy with alpha, so that both ways draw
+// the same pixels.
+struct Copy {
+    static void Put(uint32_t& to, uint32_t c) { to = c; }
+    static void Clear(uint32_t* row, int64_t n) { std::memset(row, 0, size_t(n) * 4); }
+};
+struct Onto {
+    static void Put(uint32_t& to, uint32_t c) { to = BlendPixel(c, to); }
+    static void Clear(uint32_t*, int64_t) {}
+};
+
+template <bool kTinted, class Store>
 void ResampleRows(const PixelView& s, const PixelBlock& out, const TexelMap& m, PixelTint tint) {
     // Positions are shifted by half a texel so that the integer part names the top-left texel
     // of the four mixed. Columns whose four texels all lie inside take the fast loop; the
@@ -82,22 +94,22 @@ void ResampleRows(const PixelView& s, const PixelBlock& out, const TexelMap& m, 
         Narrow(u0, m.dux, -kOne, uHi, first, last);
         Narrow(v0, m.dvx, -kOne, vHi, first, last);
         if (last <= first) {
-            std::memset(row, 0, size_t(out.width) * 4);
+            Store::Clear(row, out.width);
             continue;
         }
         int64_t inFirst = first, inLast = last;
         Narrow(u0, m.dux, 0, uHi - kOne, inFirst, inLast);
         Narrow(v0, m.dvx, 0, vHi - kOne, inFirst, inLast);
         if (inLast <= inFirst) inFirst = inLast = last;
-        std::memset(row, 0, size_t(first) * 4);
-        std::memset(row + last, 0, size_t(out.width - last) * 4);
+        Store::Clear(row, first);
+        Store::Clear(row + last, out.width - last);
         auto edge = [&](int64_t from, int64_t to) {
             int32_t u = int32_t(u0 + from * m.dux), v = int32_t(v0 + from * m.dvx);
             for (int64_t x = from; x < to; ++x, u += dux, v += dvx) {
                 const int iu = u >> 16, iv = v >> 16;
-                row[x] = Mix<kTinted>(EdgeTexel(s, iu, iv), EdgeTexel(s, iu + 1, iv),
-                                      EdgeTexel(s, iu, iv + 1), EdgeTexel(s, iu + 1, iv + 1), u, v,
-                                      tint);
+                Store::Put(row[x], Mix<kTinted>(EdgeTexel(s, iu, iv), EdgeTexel(s, iu + 1, iv),
+                                                EdgeTexel(s, iu, iv + 1),
+                                                EdgeTexel(s, iu + 1, iv + 1), u, v, tint));
             }
         };
         edge(first, inFirst);
@@ -105,7 +117,7 @@ void ResampleRows(const PixelView& s, const PixelBlock& out, const TexelMap& m, 
         const int pitch = s.pitch;
         for (int64_t x = inFirst; x < inLast; ++x, u += dux, v += dvx) {
             const uint32_t* t = s.pixels + (v >> 16) * pitch + (u >> 16);
-            row[x] = Mix<kTinted>(t[0], t[1], t[pitch], t[pitch + 1], u, v, tint);
+            Store::Put(row[x], Mix<kTinted>(t[0], t[1], t[pitch], t[pitch + 1], u, v, tint));
         }
         edge(inLast, last);
     }
@@ -126,9 +138,18 @@ void Resample(const PixelView& source, const PixelBlock& out, const TexelMap& ma
     if (out.width <= 0 || out.height <= 0) return;
     if (source.width <= 0 || source.height <= 0) return FillBlock(out, 0);
     if (tint.Identity())
-        ResampleRows<false>(source, out, map, tint);
+        ResampleRows<false, Copy>(source, out, map, tint);
     else
-        ResampleRows<true>(source, out, map, tint);
+        ResampleRows<true, Copy>(source, out, map, tint);
+}
+
+void ResampleOnto(const PixelView& source, const PixelBlock& frame, const TexelMap& map,
+                  PixelTint tint) {
+    if (frame.width <= 0 || frame.height <= 0 || source.width <= 0 || source.height <= 0) return;
+    if (tint.Identity())
+        ResampleRows<false, Onto>(source, frame, map, tint);
+    else
+        ResampleRows<true, Onto>(source, frame, map, tint);
 }
 
 void TintCopy(const PixelView& source, const PixelBlock& out, PixelTint tint) {

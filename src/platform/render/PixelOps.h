@@ -43,8 +43,27 @@ struct TexelMap {
 int64_t ToFixed(double texels);
 
 void Resample(const PixelView& source, const PixelBlock& out, const TexelMap& map, PixelTint tint);
+/// The same pixels as Resample, blended straight over `frame` (the block the copy would cover)
+/// as BlendPixel does: one pass instead of a copy made and then blended.
+void ResampleOnto(const PixelView& source, const PixelBlock& frame, const TexelMap& map,
+                  PixelTint tint);
 void TintCopy(const PixelView& source, const PixelBlock& out, PixelTint tint);
 void FillBlock(const PixelBlock& out, uint32_t argb);
+/// `argb` over `under` as SDL's software renderer blends a copy with alpha (ARGB onto ARGB):
+/// each channel, alpha included (its source taken as 255), becomes
+/// (under * (255 - a) >> 8) + (source * a >> 8); a = 0 keeps `under`, a = 255 replaces it.
+inline uint32_t BlendPixel(uint32_t argb, uint32_t under) {
+    const uint32_t a = argb >> 24;
+    if (a == 0) return under;
+    if (a == 255) return argb;
+    const uint32_t k = 255 - a, src = argb | 0xff000000u;
+    const uint32_t rb = (((under & 0x00ff00ffu) * k >> 8) & 0x00ff00ffu) +
+                        (((src & 0x00ff00ffu) * a >> 8) & 0x00ff00ffu);
+    const uint32_t ag = ((((under >> 8) & 0x00ff00ffu) * k >> 8) & 0x00ff00ffu) +
+                        ((((src >> 8) & 0x00ff00ffu) * a >> 8) & 0x00ff00ffu);
+    return rb | ag << 8;
+}
+
 /// Blends the colour `argb` (its alpha: how much it covers) over every pixel of `frame`.
 void BlendFlat(const PixelBlock& frame, uint32_t argb);
 

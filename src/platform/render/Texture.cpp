@@ -103,7 +103,7 @@ bool IsSoftwareRenderer(SDL_Renderer* renderer) {
            (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-Texture Upload(SDL_Renderer* renderer, SDL_Surface* image, bool keepWhole) {
+Texture Upload(SDL_Renderer* renderer, SDL_Surface* image, bool keepWhole, const InkBox* knownInk) {
     // Art is read where it is when it can be, so that rasterising holds no third copy of it.
     SDL_Surface* argb =
         AlphaOnTop(image) ? nullptr : SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -111,7 +111,7 @@ Texture Upload(SDL_Renderer* renderer, SDL_Surface* image, bool keepWhole) {
     SDL_Surface* source = argb ? argb : image;
     const PixelView view{static_cast<const uint32_t*>(source->pixels), source->w, source->h,
                          source->pitch / 4};
-    InkBox ink = FindInk(view);
+    InkBox ink = knownInk ? *knownInk : FindInk(view);
     if (keepWhole || ink.width == 0) ink = {0, 0, source->w, source->h, ink.opaque};
     Texture t;
     t.width = image->w;

@@ -24,9 +24,12 @@ struct Texture {
 /// Whether `renderer` draws on the CPU (SDL's software renderer).
 bool IsSoftwareRenderer(SDL_Renderer* renderer);
 
+struct InkBox;
+
 /// A texture of `image` (left as it is); an empty texture, with SDL's reason in SDL_GetError(),
-/// when SDL cannot make one.
-Texture Upload(SDL_Renderer* renderer, SDL_Surface* image, bool keepWhole);
+/// when SDL cannot make one. `knownInk`: the image's FindInk, when already known.
+Texture Upload(SDL_Renderer* renderer, SDL_Surface* image, bool keepWhole,
+               const InkBox* knownInk = nullptr);
 void Release(Texture& texture);
 
 }  // namespace platform

@@ -5,11 +5,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <vector>
 
+#include "platform/core/DiskCache.h"
 #include "platform/core/Log.h"
 #include "platform/render/AssetPath.h"
+#include "platform/render/PixelOps.h"
 #include "platform/render/Sprite.h"
 
 namespace platform {
@@ -24,6 +29,45 @@ constexpr const char* kDiscKey = "(disc)";
 const std::string kDiscSvg =
     "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64' viewBox='0 0 64 64'>"
     "<circle cx='32' cy='32' r='32' fill='#ffffff'/></svg>";
+
+uint64_t RasteriserVersion() {
+    const SDL_version* v = IMG_Linked_Version();
+    return uint64_t(v->major) << 16 | uint64_t(v->minor) << 8 | v->patch;
+}
+
+// A rasterised picture on disk: its pixel format, width and height, its ink box (x, y, width,
+// height, opaque), then its rows.
+constexpr size_t kCacheHeader = 8 * sizeof(uint32_t);
+
+// A surface over the cached bytes (which must outlive it; it only reads them) and its ink, or
+// null when they do not hold one.
+SDL_Surface* FromCache(std::span<const uint8_t> bytes, InkBox& ink) {
+    if (bytes.size() < kCacheHeader) return nullptr;
+    uint32_t head[8];
+    std::memcpy(head, bytes.data(), kCacheHeader);
+    const uint32_t format = head[0], w = head[1], h = head[2];
+    ink = {int(head[3]), int(head[4]), int(head[5]), int(head[6]), head[7] != 0};
+    if (SDL_BYTESPERPIXEL(format) != 4 || w == 0 || h == 0 || w > 16384 || h > 16384 ||
+        bytes.size() != kCacheHeader + size_t(w) * h * 4 || head[3] + head[5] > w ||
+        head[4] + head[6] > h)
+        return nullptr;
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bytes.data()) + kCacheHeader,
+                                              int(w), int(h), 32, int(w * 4), format);
+}
+
+void ToCache(uint64_t key, SDL_Surface* s, const Texture& t) {
+    if (!DiskCache::Enabled() || s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s)) return;
+    const uint32_t head[8] = {s->format->format,  uint32_t(s->w),       uint32_t(s->h),
+                              uint32_t(t.inkX),    uint32_t(t.inkY),     uint32_t(t.inkWidth),
+                              uint32_t(t.inkHeight), uint32_t(t.opaque)};
+    std::vector<uint8_t> bytes(kCacheHeader + size_t(s->w) * s->h * 4);
+    std::memcpy(bytes.data(), head, kCacheHeader);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(bytes.data() + kCacheHeader + size_t(y) * s->w * 4,
+                    static_cast<const uint8_t*>(s->pixels) + size_t(y) * s->pitch,
+                    size_t(s->w) * 4);
+    DiskCache::Write(key, bytes);
+}
 
 }  // namespace
 
@@ -52,15 +96,28 @@ const std::string* TextureCache::SvgText(const std::string& path) {
 
 Texture TextureCache::Rasterise(const std::string& name, const std::string& svgText, int width,
                                 int height, bool whole) {
-    SDL_RWops* rw = SDL_RWFromConstMem(svgText.data(), static_cast<int>(svgText.size()));
-    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
-    if (rw) SDL_RWclose(rw);
+    const uint64_t key = CacheKey()
+                             .Add("svg")
+                             .Add(svgText)
+                             .Add(uint64_t(width) << 32 | uint32_t(height))
+                             .Add(uint64_t(whole) << 32 | RasteriserVersion())
+                             .Value();
+    const std::optional<CacheEntry> cached = DiskCache::Read(key);
+    InkBox ink;
+    SDL_Surface* surface = cached ? FromCache(cached->Bytes(), ink) : nullptr;
+    const bool fromCache = surface != nullptr;
+    if (!surface) {
+        SDL_RWops* rw = SDL_RWFromConstMem(svgText.data(), static_cast<int>(svgText.size()));
+        surface = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+        if (rw) SDL_RWclose(rw);
+    }
     if (!surface) {
         Log::Error("\"" + name + "\" could not be rasterised (" + IMG_GetError() +
                    "): check that it is a valid SVG file");
         return {};
     }
-    Texture t = Upload(renderer_, surface, whole);
+    Texture t = Upload(renderer_, surface, whole, fromCache ? &ink : nullptr);
+    if (t.handle && !fromCache) ToCache(key, surface, t);
     SDL_FreeSurface(surface);
     if (!t.handle)
         Log::Error("\"" + name + "\" could not be made a texture (" + SDL_GetError() +

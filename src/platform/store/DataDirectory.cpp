@@ -32,4 +32,10 @@ std::filesystem::path DefaultDataDirectory() {
     return HomeDirectory() / ".local" / "share" / "lixo-no-lugar";
 }
 
+std::filesystem::path DefaultCacheDirectory() {
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
+        return std::filesystem::path(xdg) / "lixo-no-lugar";
+    return HomeDirectory() / ".cache" / "lixo-no-lugar";
+}
+
 }  // namespace platform

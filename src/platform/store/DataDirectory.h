@@ -6,5 +6,8 @@
 namespace platform {
 
 std::filesystem::path DefaultDataDirectory();
+/// Where the start-up cache lives: $XDG_CACHE_HOME/lixo-no-lugar, else
+/// ~/.cache/lixo-no-lugar.
+std::filesystem::path DefaultCacheDirectory();
 
 }  // namespace platform

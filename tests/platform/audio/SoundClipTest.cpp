@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -10,6 +12,8 @@
 #include <vector>
 
 #include "platform/audio/SoundClip.h"
+#include "platform/audio/SoundLibrary.h"
+#include "platform/core/DiskCache.h"
 #include "platform/audio/WavFile.h"
 
 using namespace platform;
@@ -57,3 +61,47 @@ TEST(SoundClip, AWavFileHoldsTheClipAsSixteenBitMono) {
 }
 
 }  // namespace
+
+TEST(SoundClip, SixteenBitSamplesRoundHalfAwayFromZeroAndHoldAtFullScale) {
+    std::vector<float> samples;
+    for (int v = -32770; v <= 32770; ++v)
+        for (float f : {0.f, 0.25f, 0.5f, 0.75f}) samples.push_back((float(v) + f) / 32768.f);
+    for (float s : {-2.f, 2.f, 1.f, -1.f, 1e-9f, -1e-9f, -0.f}) samples.push_back(s);
+    const platform::SoundClip clip("sweep", samples, 44100);
+    const auto pcm = clip.ToPcm16();
+    ASSERT_EQ(pcm.size(), samples.size());
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const long want = std::clamp(std::lround(double(samples[i]) * 32768.0), -32768L, 32767L);
+        ASSERT_EQ(pcm[i], want) << samples[i];
+    }
+    // Through 16 bits and back, a clip plays the very same samples.
+    const auto again = platform::SoundClip::FromPcm16("again", pcm, 44100);
+    EXPECT_EQ(again->ToPcm16(), pcm);
+}
+
+TEST(SoundLibrary, ASoundMadeOnceIsReadBackFromTheDiskCacheAsItPlayed) {
+    const auto dir = std::filesystem::path(::testing::TempDir()) / "sound_cache";
+    std::filesystem::remove_all(dir);
+    platform::DiskCache::SetDirectory(dir);
+    int made = 0;
+    auto recipe = [&made] {
+        ++made;
+        std::vector<float> s(2000);
+        for (size_t i = 0; i < s.size(); ++i) s[i] = float(std::sin(double(i) * 0.05) * 0.7);
+        return std::make_shared<const platform::SoundClip>("tone", s, 22050);
+    };
+    std::vector<int16_t> first;
+    {
+        platform::SoundLibrary start;  // the first start makes it
+        start.AddRecipe("tone", recipe);
+        first = start.Get("tone")->ToPcm16();
+    }
+    platform::SoundLibrary next;  // the next one reads it back
+    next.AddRecipe("tone", recipe);
+    const auto clip = next.Get("tone");
+    platform::DiskCache::SetDirectory({});
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(clip->SampleRate(), 22050);
+    EXPECT_EQ(clip->ToPcm16(), first);
+    EXPECT_EQ(clip->Name(), "tone");
+}

@@ -5,9 +5,14 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "RenderFixture.h"
+#include "platform/core/DiskCache.h"
+#include "platform/render/Display.h"
 #include "platform/render/PixelCache.h"
 #include "platform/render/ShapeDisplay.h"
 #include "platform/render/SpriteDisplay.h"
@@ -201,4 +206,113 @@ TEST(Texture, TheSoftwareRendererDrawsTheVeryPixelsKeptForThePixelLoops) {
         Release(t);
         EXPECT_EQ(t.handle, nullptr);
     }
+}
+
+TEST(PixelCache, ACopyNotCachedIsDrawnStraightUnlessItIsAskedForAgainNextFrame) {
+    SoftwareTarget target;
+    PixelCache cache(target.renderer);
+    // Turning every frame: a new key each frame, never worth a copy.
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(cache.DrawStraight({5, {frame}}));
+        cache.EndFrame();
+    }
+    // Come to rest: drawn straight once, then asked for again, so made and kept.
+    const PixelCache::Key still{5, {99}};
+    EXPECT_TRUE(cache.DrawStraight(still));
+    cache.EndFrame();
+    EXPECT_FALSE(cache.DrawStraight(still));
+    cache.Get(still, 8, 8, [](const PixelBlock& b) { FillBlock(b, 0xff00ff00u); });
+    cache.EndFrame();
+    EXPECT_FALSE(cache.DrawStraight(still)) << "cached";
+}
+
+// Random pixels through SDL's own blended copy: what the pixel loops blend straight into the
+// frame must be the very pixels SDL would have made of a copy.
+TEST(PixelOps, BlendingStraightIntoTheFrameGivesSdlsOwnPixels) {
+    SoftwareTarget target;
+    const int w = target.surface->w, h = target.surface->h;
+    uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    std::vector<uint32_t> source(size_t(w * h)), under(size_t(w * h));
+    for (size_t i = 0; i < source.size(); ++i) {
+        source[i] = next();
+        if (i % 5 == 0) source[i] |= 0xff000000u;  // opaque
+        if (i % 7 == 0) source[i] &= 0x00ffffffu;  // clear
+        under[i] = next() | (i % 2 ? 0xff000000u : 0);
+    }
+    auto* frame = static_cast<uint32_t*>(target.surface->pixels);
+    const int pitch = target.surface->pitch / 4;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) frame[y * pitch + x] = under[size_t(y * w + x)];
+    SDL_Texture* t = SDL_CreateTexture(target.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STREAMING, w, h);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_UpdateTexture(t, nullptr, source.data(), w * 4);
+    SDL_RenderCopy(target.renderer, t, nullptr, nullptr);
+    SDL_RenderFlush(target.renderer);
+    int different = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t i = size_t(y * w + x);
+            different += BlendPixel(source[i], under[i]) != frame[y * pitch + x];
+        }
+    EXPECT_EQ(different, 0);
+    SDL_DestroyTexture(t);
+
+    // A turned, tinted resample blended straight is the resampled copy blended after.
+    std::vector<uint32_t> art(size_t(20 * 12));
+    for (auto& p : art) p = next() | (next() % 3 ? 0xff000000u : 0);
+    const PixelView view{art.data(), 20, 12, 20};
+    TexelMap map;
+    map.u0 = ToFixed(3.3), map.v0 = ToFixed(-1.7);
+    map.dux = ToFixed(0.83), map.duy = ToFixed(0.41), map.dvx = ToFixed(-0.41);
+    map.dvy = ToFixed(0.83);
+    const PixelTint tint = PixelTint::Of(250, 200, 100, 180);
+    std::vector<uint32_t> copy(size_t(w * h)), straight = under;
+    Resample(view, {copy.data(), w, h, w}, map, tint);
+    ResampleOnto(view, {straight.data(), w, h, w}, map, tint);
+    for (size_t i = 0; i < copy.size(); ++i)
+        ASSERT_EQ(straight[i], BlendPixel(copy[i], under[i])) << "pixel " << i;
+}
+
+TEST(Display, ACpuOpenGlDriverIsToldFromAGpuOne) {
+    for (const char* cpu : {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Software Rasterizer",
+                            "Mesa OffScreen swrast", "Google SwiftShader",
+                            "Microsoft Basic Render Driver", "GDI Generic"})
+        EXPECT_TRUE(IsCpuGlDriver(cpu)) << cpu;
+    for (const char* gpu : {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "AMD Radeon RX 6600 (radeonsi)",
+                            "NVIDIA GeForce GTX 1060/PCIe/SSE2", "Mali-G78", "Adreno (TM) 640", ""})
+        EXPECT_FALSE(IsCpuGlDriver(gpu)) << gpu;
+}
+
+TEST_F(RenderTest, OpaqueArtOverTheWholeFrameLeavesNoClearAndAGapStillShowsIt) {
+    // The clear is left out under an opaque background: what is seen must not change.
+    camera->backgroundColor = {1, 0, 0, 1};
+    auto& fundo = AddSprite(engine, Svg("branco.svg"), 20, 0);  // larger than the view
+    for (int i = 0; i < 12; ++i) engine.Frame(0.02);            // steady: copied 1:1
+    const FrameImage covered = Frame();
+    for (auto [x, y] : {std::pair{0, 0}, {1279, 799}, {640, 400}})
+        EXPECT_EQ(covered.At(x, y).g, 255) << x << "," << y;
+    fundo.Obj().localPosition = {60, 0, 0};  // moved off: the clear colour shows
+    const FrameImage gap = Frame();
+    EXPECT_EQ(gap.At(0, 0).r, 255);
+}
+
+TEST_F(RenderTest, ArtReadBackFromTheDiskCacheDrawsTheSamePixels) {
+    const auto cache = std::filesystem::path(dir) / "cache";
+    DiskCache::SetDirectory(cache);
+    AddSprite(engine, Svg("meio.svg"), 3, 20);
+    AddSprite(engine, Svg("vermelho.svg"), 1, 0).Obj().localPosition = {2, 1, 0};
+    for (int i = 0; i < 12; ++i) engine.Frame(0.02);
+    const FrameImage made = Frame();
+    ASSERT_FALSE(std::filesystem::is_empty(cache));
+    display.reset();  // a new display: nothing rasterised yet
+    DisplayOptions o;
+    o.headless = true;
+    display = Display::Create(o);
+    display->Attach(engine);
+    for (int i = 0; i < 12; ++i) engine.Frame(0.02);
+    const FrameImage read = Frame();
+    DiskCache::SetDirectory({});
+    EXPECT_TRUE(made.pixels == read.pixels);
 }
