@@ -30,7 +30,29 @@ std::shared_ptr<SoundClip> SoundClip::FromPcm16(std::string name, std::span<cons
     return std::make_shared<SoundClip>(std::move(name), std::move(samples), sampleRate, Finite{});
 }
 
+std::shared_ptr<SoundClip> SoundClip::FromPcm16(std::string name,
+                                                std::shared_ptr<const Pcm16Source> source,
+                                                int sampleRate) {
+    auto clip = std::make_shared<SoundClip>(std::move(name), std::vector<float>{}, sampleRate,
+                                            Finite{});
+    clip->source_ = std::move(source);
+    return clip;
+}
+
+const std::vector<float>& SoundClip::Samples() const {
+    if (source_ && samples_.size() != source_->Count()) {
+        const auto pcm = source_->Pcm();
+        samples_.assign(pcm.begin(), pcm.end());
+        for (float& s : samples_) s *= 1.f / 32768.f;
+    }
+    return samples_;
+}
+
 std::vector<int16_t> SoundClip::ToPcm16() const {
+    if (source_) {
+        const auto pcm = source_->Pcm();
+        return {pcm.begin(), pcm.end()};
+    }
     // The same scale as FromPcm16, so that 16-bit samples come back exactly as they went in.
     std::vector<int16_t> out(samples_.size());
     // Rounded half away from zero, as lround would: within 16 bits a float keeps 8 bits below
@@ -38,7 +60,7 @@ std::vector<int16_t> SoundClip::ToPcm16() const {
     // the compiler turns into vector instructions.
     std::transform(samples_.begin(), samples_.end(), out.begin(), [](float s) {
         const float v = std::clamp(s * 32768.f, -32768.f, 32767.f);
-        return static_cast<int16_t>(v + std::copysign(0.5f, v));
+        return static_cast<int16_t>(static_cast<int32_t>(v + std::copysign(0.5f, v)));
     });
     return out;
 }

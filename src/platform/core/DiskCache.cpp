@@ -171,19 +171,30 @@ MappedFile::~MappedFile() {
     if (data_) ::munmap(const_cast<uint8_t*>(data_), size_);
 }
 
-std::optional<CacheEntry> DiskCache::Read(uint64_t key) {
+bool CacheEntry::Intact() const {
+    return Hash(key_, Bytes()) == checksum_;
+}
+
+std::optional<CacheEntry> DiskCache::Open(uint64_t key) {
     if (!Enabled()) return std::nullopt;
     const std::filesystem::path path = EntryPath(key);
     std::optional<MappedFile> file = MappedFile::Open(path);
     if (!file || file->Bytes().size() < sizeof(Header)) return std::nullopt;
     Header h;
     std::memcpy(&h, file->Bytes().data(), sizeof h);
-    const std::span<const uint8_t> bytes = file->Bytes().subspan(sizeof h);
-    if (h.magic != kMagic || h.version != kVersion || h.key != key || h.length != bytes.size() ||
-        Hash(key, bytes) != h.checksum)
+    if (h.magic != kMagic || h.version != kVersion || h.key != key ||
+        h.length != file->Bytes().size() - sizeof h)
         return std::nullopt;
     ::utimensat(AT_FDCWD, path.c_str(), nullptr, 0);  // read now: the last to be trimmed
-    return CacheEntry(std::move(*file), sizeof h);
+    CacheEntry entry(std::move(*file), sizeof h, h.checksum);
+    entry.key_ = key;
+    return entry;
+}
+
+std::optional<CacheEntry> DiskCache::Read(uint64_t key) {
+    std::optional<CacheEntry> entry = Open(key);
+    if (entry && !entry->Intact()) return std::nullopt;
+    return entry;
 }
 
 void DiskCache::Write(uint64_t key, std::span<const uint8_t> bytes) {

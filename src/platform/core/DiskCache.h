@@ -50,12 +50,18 @@ class MappedFile {
 /// An entry read back: its bytes, valid while it lives.
 class CacheEntry {
   public:
-    explicit CacheEntry(MappedFile file, size_t offset) : file_(std::move(file)), offset_(offset) {}
+    CacheEntry(MappedFile file, size_t offset, uint64_t checksum)
+        : file_(std::move(file)), offset_(offset), checksum_(checksum) {}
     std::span<const uint8_t> Bytes() const { return file_.Bytes().subspan(offset_); }
+    /// Whether the bytes are those written (reads every one of them).
+    bool Intact() const;
 
   private:
     MappedFile file_;
     size_t offset_;
+    uint64_t checksum_;
+    uint64_t key_ = 0;
+    friend class DiskCache;
 };
 
 class DiskCache {
@@ -67,6 +73,9 @@ class DiskCache {
     static bool Enabled();
     /// The bytes stored under `key`, if a whole, undamaged entry is there.
     static std::optional<CacheEntry> Read(uint64_t key);
+    /// The same, its bytes not checked yet (Intact() tells): for entries that may never be
+    /// needed whole, such as sounds not played yet.
+    static std::optional<CacheEntry> Open(uint64_t key);
     static void Write(uint64_t key, std::span<const uint8_t> bytes);
 
     /// A hash of the running program's build (its GNU build id), 0 when it has none: data our

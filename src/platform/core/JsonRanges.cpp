@@ -8,10 +8,7 @@ namespace platform {
 
 namespace {
 
-// A path's member names, each with its "[]"/"#" suffix kept apart.
-struct Segment {
-    std::string name, suffix;
-};
+using Segment = JsonRanges::Segment;
 
 std::vector<Segment> Split(const std::string& path) {
     std::vector<Segment> out;
@@ -29,8 +26,7 @@ std::vector<Segment> Split(const std::string& path) {
     return out;
 }
 
-bool Matches(const std::string& pattern, const std::string& path) {
-    const std::vector<Segment> p = Split(pattern), q = Split(path);
+bool Matches(const std::vector<Segment>& p, const std::vector<Segment>& q) {
     if (p.size() != q.size()) return false;
     for (size_t i = 0; i < p.size(); ++i)
         if (p[i].suffix != q[i].suffix || (p[i].name != "*" && p[i].name != q[i].name))
@@ -39,6 +35,11 @@ bool Matches(const std::string& pattern, const std::string& path) {
 }
 
 }  // namespace
+
+// Patterns are split once: a scene's check looks every number of its document up in them.
+JsonRanges::JsonRanges(std::vector<Range> ranges) : ranges_(std::move(ranges)) {
+    for (const Range& r : ranges_) patterns_.push_back(Split(r.path));
+}
 
 JsonRanges JsonRanges::FromJson(const JsonValue& table) {
     std::vector<Range> ranges;
@@ -53,8 +54,9 @@ JsonRanges JsonRanges::FromJson(const JsonValue& table) {
 }
 
 const JsonRanges::Range* JsonRanges::Find(const std::string& path) const {
-    for (const Range& r : ranges_)
-        if (Matches(r.path, path)) return &r;
+    const std::vector<Segment> q = Split(path);
+    for (size_t i = 0; i < ranges_.size(); ++i)
+        if (Matches(patterns_[i], q)) return &ranges_[i];
     return nullptr;
 }
 

@@ -19,7 +19,7 @@ class JsonRanges {
     };
 
     JsonRanges() = default;
-    explicit JsonRanges(std::vector<Range> ranges) : ranges_(std::move(ranges)) {}
+    explicit JsonRanges(std::vector<Range> ranges);
     /// From an object {"path": [min, max], ...}; a malformed entry throws JsonError.
     static JsonRanges FromJson(const JsonValue& table);
 
@@ -30,12 +30,19 @@ class JsonRanges {
     /// The paths of numbers that no range covers, as the document writes them.
     std::vector<std::string> Uncovered(const JsonValue& document) const;
 
+    /// A path's member names, each with its "[]"/"#" suffix kept apart.
+    struct Segment {
+        std::string name, suffix;
+        bool operator==(const Segment&) const = default;
+    };
+
   private:
     const Range* Find(const std::string& path) const;
     template <class Visit>
     void Walk(const JsonValue& v, const std::string& path, Visit& visit) const;
 
     std::vector<Range> ranges_;
+    std::vector<std::vector<Segment>> patterns_;  // each range's path, split once
 };
 
 }  // namespace platform

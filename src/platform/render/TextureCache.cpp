@@ -55,8 +55,12 @@ SDL_Surface* FromCache(std::span<const uint8_t> bytes, InkBox& ink) {
                                               int(w), int(h), 32, int(w * 4), format);
 }
 
-void ToCache(uint64_t key, SDL_Surface* s, const Texture& t) {
-    if (!DiskCache::Enabled() || s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s)) return;
+// Kept as 32-bit ARGB, the layout the software renderer draws from: read back, it is copied
+// into its texture as it is (the same pixels as converting the rasteriser's RGBA each start).
+void ToCache(uint64_t key, SDL_Surface* rasterised, const Texture& t) {
+    if (!DiskCache::Enabled()) return;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(rasterised, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!s) return;
     const uint32_t head[8] = {s->format->format,  uint32_t(s->w),       uint32_t(s->h),
                               uint32_t(t.inkX),    uint32_t(t.inkY),     uint32_t(t.inkWidth),
                               uint32_t(t.inkHeight), uint32_t(t.opaque)};
@@ -66,6 +70,7 @@ void ToCache(uint64_t key, SDL_Surface* s, const Texture& t) {
         std::memcpy(bytes.data() + kCacheHeader + size_t(y) * s->w * 4,
                     static_cast<const uint8_t*>(s->pixels) + size_t(y) * s->pitch,
                     size_t(s->w) * 4);
+    SDL_FreeSurface(s);
     DiskCache::Write(key, bytes);
 }
 
@@ -101,6 +106,7 @@ Texture TextureCache::Rasterise(const std::string& name, const std::string& svgT
                              .Add(svgText)
                              .Add(uint64_t(width) << 32 | uint32_t(height))
                              .Add(uint64_t(whole) << 32 | RasteriserVersion())
+                             .Add(uint64_t{2})  // the layout of the entry
                              .Value();
     const std::optional<CacheEntry> cached = DiskCache::Read(key);
     InkBox ink;

@@ -14,6 +14,7 @@
 #include "platform/audio/SoundClip.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/core/DiskCache.h"
+#include "platform/core/Log.h"
 #include "platform/audio/WavFile.h"
 
 using namespace platform;
@@ -96,12 +97,30 @@ TEST(SoundLibrary, ASoundMadeOnceIsReadBackFromTheDiskCacheAsItPlayed) {
         start.AddRecipe("tone", recipe);
         first = start.Get("tone")->ToPcm16();
     }
-    platform::SoundLibrary next;  // the next one reads it back
-    next.AddRecipe("tone", recipe);
-    const auto clip = next.Get("tone");
-    platform::DiskCache::SetDirectory({});
-    EXPECT_EQ(made, 1);
-    EXPECT_EQ(clip->SampleRate(), 22050);
+    {
+        platform::SoundLibrary next;  // the next one reads it back
+        next.AddRecipe("tone", recipe);
+        const auto clip = next.Get("tone");
+        EXPECT_EQ(made, 1);
+        EXPECT_EQ(clip->SampleRate(), 22050);
+        EXPECT_EQ(clip->SampleCount(), 2000u);
+        EXPECT_EQ(clip->ToPcm16(), first);
+        EXPECT_NEAR(clip->Samples()[100], std::sin(5.0) * 0.7, 1e-4);
+        EXPECT_EQ(clip->Name(), "tone");
+    }
+    // A damaged copy is found when first played: made again, said once, and the same sound.
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        std::fstream f(e.path(), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(1000);
+        f.put('\x7f');
+    }
+    platform::Log::Capture log;
+    platform::SoundLibrary damaged;
+    damaged.AddRecipe("tone", recipe);
+    const auto clip = damaged.Get("tone");
     EXPECT_EQ(clip->ToPcm16(), first);
-    EXPECT_EQ(clip->Name(), "tone");
+    EXPECT_EQ(clip->ToPcm16(), first);
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    platform::DiskCache::SetDirectory({});
 }
