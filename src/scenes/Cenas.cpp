@@ -1,18 +1,24 @@
 #include "scenes/Cenas.h"
 
 #include "menu/GameSetup.h"
+#include "scenes/abertura/Abertura.h"
+#include "scenes/comum/Telas.h"
+#include "scenes/historia/Historia.h"
 #include "scenes/jogo/Jogo.h"
+#include "scenes/menu/Menu.h"
 #include "scenes/vitrine/Vitrine.h"
 #include "scenes/vitrine/VitrineResultados.h"
 
 void RegistraCenas(platform::Engine& engine) {
+    RegisterAbertura(engine);
+    RegisterHistoria(engine);
+    RegisterMenu(engine);
     RegisterJogo(engine);
     // Showcases of what the engine and the results panel draw, for captures and checks.
     RegisterVitrine(engine);
     RegisterVitrineResultados(engine);
 }
 
-// Until the map exists, the game opens straight on a match at the first place.
-std::string CenaInicial() { return "Jogo"; }
+std::string CenaInicial() { return telas::ABERTURA; }
 
 void EscolheLugar(int lugar) { GameSetup::SelecionaLugar(lugar); }

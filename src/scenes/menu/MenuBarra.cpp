@@ -1,0 +1,76 @@
+// The menu's bar and doors: back, the coin counter, the room for the mission band, and the
+// shop, roster and progress buttons in a column on the right.
+#include "menu/AcaoBotao.h"
+#include "menu/SceneTransaction.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/render/UiImage.h"
+#include "platform/render/UiText.h"
+#include "scenes/comum/Interface.h"
+#include "scenes/comum/Telas.h"
+#include "scenes/menu/MenuPartes.h"
+
+using namespace interface;
+using platform::Scene;
+using platform::SceneObject;
+
+namespace menu {
+
+namespace {
+
+/// The balance: a coin and the number on a dark pill ("lib_PontosTotal/Texto").
+void Moedas(Scene& cena, SceneObject& canvas) {
+    auto& contador = Elemento(cena, "lib_PontosTotal", canvas, {-150, -66}, {250, 86}, {1, 1});
+    Caixa(contador, Cor("#5d4037", 0.88f), 43);
+    Imagem(cena, "Moeda", contador, "svg/ui_moeda.svg", {-82, 0}, {74, 74});
+    auto& texto = Texto(cena, "Texto", contador, {32, 0}, {160, 74}, "0", 50, Cor("#ffd54f"),
+                        platform::TextAlign::MiddleLeft);
+    texto.outline = {true, Cor("#3e2723"), 4};
+}
+
+/// A door to another screen, shown only when that screen exists in this build.
+void Porta(Scene& cena, SceneObject& canvas, const DesenhoBotao& d, const char* cena_,
+           platform::Animator& cortina) {
+    auto& porta = NovoBotao<SceneTransaction>(cena, canvas, d);
+    porta.goToScene = cena_;
+    porta.animator = &cortina;
+    porta.triggerName = "gatilho_carregando";
+    if (!platform::Engine::Current().HasScene(cena_)) porta.Obj().SetActive(false);
+}
+
+}  // namespace
+
+AcaoBotao& BuildBarra(Scene& cena, SceneObject& canvas, const platform::JsonValue& v,
+                      platform::Animator& cortina) {
+    const auto& cores = telas::Valores()["cores"];
+    const auto& b = v["botoes"];
+
+    DesenhoBotao voltar{"BotaoVoltar", "svg/ui_icone_voltar.svg", "", {76, -66}, {0, 1}};
+    voltar.lado = 108;
+    voltar.cor = Cor(cores["azul"].AsString().c_str());
+    auto& botaoVoltar = NovoBotao<AcaoBotao>(cena, canvas, voltar);
+    botaoVoltar.nomeBotao = AcaoBotaoNomes::VOLTAR;
+    botaoVoltar.cenaNova = telas::ABERTURA;
+
+    Elemento(cena, "FaixaMissao", canvas, {0, -66}, {640, 110}, {0.5f, 1});
+    Moedas(cena, canvas);
+
+    DesenhoBotao loja{"BotaoLoja", "svg/ui_icone_loja.svg", b["loja"].AsString(), {-100, 190},
+                      {1, 0.5f}};
+    loja.cor = Cor(cores["laranja"].AsString().c_str());
+    NovoBotao<AcaoBotao>(cena, canvas, loja).nomeBotao = AcaoBotaoNomes::LOJA;
+
+    DesenhoBotao turma{"BotaoTurma", "svg/ui_icone_turma.svg", b["turma"].AsString(), {-100, 10},
+                       {1, 0.5f}};
+    turma.cor = Cor(cores["roxo"].AsString().c_str());
+    Porta(cena, canvas, turma, telas::TURMA, cortina);
+
+    DesenhoBotao progresso{"BotaoProgresso", "svg/ui_icone_progresso.svg",
+                           b["progresso"].AsString(), {-100, -170}, {1, 0.5f}};
+    progresso.cor = Cor(cores["verde"].AsString().c_str());
+    Porta(cena, canvas, progresso, telas::PROGRESSO, cortina);
+    return botaoVoltar;
+}
+
+}  // namespace menu

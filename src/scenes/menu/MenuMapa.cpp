@@ -1,0 +1,226 @@
+// The map of the six places, its animator and Quinzo, the map's pointer.
+#include <memory>
+#include <string>
+
+#include "menu/AnimacoesMenu.h"
+#include "menu/GameSetup.h"
+#include "menu/ItemEspacoMenu.h"
+#include "menu/Ponteiro.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/BoxShape.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/SpriteDisplay.h"
+#include "platform/render/WorldText.h"
+#include "scenes/comum/Telas.h"
+#include "scenes/menu/MenuPartes.h"
+#include "toolkit/Util.h"
+
+using platform::Scene;
+using platform::SceneObject;
+using platform::Vec2;
+
+namespace menu {
+
+namespace {
+
+// Canvas units kept for the top bar, the button column on the right and the margins.
+constexpr float kBarra = 128, kColuna = 200, kMargem = 18;
+constexpr float kLarguraBadge = 200.f / 240.f;  // the score badge, as a share of its art's width
+
+/// Map art units (1600 x 1000, y down) to the map's own frame (world units, centred, y up).
+struct Escala {
+    float k;  // world units per art unit
+    Vec2 Local(Vec2 arte) const { return {(arte.x - 800) * k, (500 - arte.y) * k}; }
+};
+
+Vec2 Par(const platform::JsonValue& a) {
+    return {a[0].AsFloat(), a[1].AsFloat()};
+}
+
+platform::SpriteDisplay& Figura(Scene& cena, SceneObject& pai, const std::string& nome,
+                                const std::string& arquivo, float altura, int ordem,
+                                const char* camada = "Mapa") {
+    auto& o = cena.Create(nome, &pai);
+    auto& s = o.Add<platform::SpriteDisplay>();
+    s.sprite = platform::Sprite::WithHeight(arquivo, altura);
+    s.sortingLayerName = camada;
+    s.sortingOrder = ordem;
+    return s;
+}
+
+platform::WorldText& Letreiro(Scene& cena, SceneObject& pai, const std::string& nome, Vec2 onde,
+                              float tamanho, platform::Color cor, platform::Color borda) {
+    auto& o = cena.Create(nome, &pai);
+    o.localPosition = {onde.x, onde.y, 0};
+    auto& t = o.Add<platform::WorldText>();
+    t.fontSize = tamanho;
+    t.bold = true;
+    t.color = cor;
+    t.outline = {true, borda, tamanho * 0.12f};
+    t.sortingLayerName = "Mapa";
+    t.sortingOrder = 12;
+    return t;
+}
+
+/// A controller of entering, leaving and hidden states for one object, moved by position.
+std::shared_ptr<platform::AnimatorController> EntraESai(Vec2 dentro, Vec2 fora, double entrada,
+                                                        double saida, const std::string& entra,
+                                                        const std::string& sai,
+                                                        const std::string& gatilhoEntra,
+                                                        const std::string& gatilhoSai) {
+    auto entrando = std::make_shared<platform::AnimationClip>(entra);
+    // A little past its place, then back: the panel lands instead of stopping dead.
+    const Vec2 passa = dentro + (dentro - fora) * 0.03f;
+    entrando->PositionXY("")
+        .Key(0, fora)
+        .Key(entrada * 0.8, passa, platform::Ease::EaseOut)
+        .Key(entrada, dentro, platform::Ease::EaseInOut);
+    auto saindo = std::make_shared<platform::AnimationClip>(sai);
+    saindo->PositionXY("").Key(0, dentro).Key(saida, fora, platform::Ease::EaseIn);
+    auto escondido = std::make_shared<platform::AnimationClip>("escondido");
+    escondido->PositionXY("").Key(0, fora);
+    auto c = std::make_shared<platform::AnimatorController>();
+    // The entering clip first: the director waits its length.
+    c->AddState(entra, entrando);
+    c->AddState(sai, saindo);
+    c->AddState("escondido", escondido);
+    c->SetDefaultState("escondido");
+    c->AddAnyStateTransition(entra, gatilhoEntra).canTransitionToSelf = false;
+    c->AddAnyStateTransition(sai, gatilhoSai).canTransitionToSelf = false;
+    return c;
+}
+
+/// Quinzo: his art's layers on a "Figura" child whose origin is at his feet, and his walk.
+Ponteiro& Quinzo(Scene& cena, SceneObject& mapa, const platform::JsonValue& v, float k) {
+    auto& obj = cena.Create("Ponteiro", &mapa);
+    auto& figura = cena.Create("Figura", &obj);
+    const float altura = v["altura"].AsFloat() * k;
+    auto& sombra = Figura(cena, figura, "sombra", "svg/ui_bolha.svg", altura * 0.12f, 19);
+    sombra.color = platform::Color{0, 0, 0, 0.25f};
+    sombra.Obj().localScale = {2.4f, 0.6f, 1};
+    int ordem = 20;
+    for (const char* parte : {"corpo", "cabeca", "cabelo", "olhos", "boca_feliz"}) {
+        auto& s = Figura(cena, figura, parte, std::string("svg/personagem_quinzo_") + parte + ".svg",
+                         altura, ordem++);
+        s.sprite.pivot = {0.5f, 0};
+    }
+
+    const float pulo = v["pulo"].AsFloat() * k;
+    auto parado = std::make_shared<platform::AnimationClip>("parado");
+    parado->ScaleXY("")
+        .Key(0, Vec2{1, 1})
+        .Key(0.9, Vec2{1.02f, 0.98f}, platform::Ease::EaseInOut)
+        .Key(1.8, Vec2{1, 1}, platform::Ease::EaseInOut);
+    auto andando = std::make_shared<platform::AnimationClip>("andando");
+    andando->PositionXY("")
+        .Key(0, Vec2{0, 0})
+        .Key(0.14, Vec2{0, pulo}, platform::Ease::EaseOut)
+        .Key(0.28, Vec2{0, 0}, platform::Ease::EaseIn);
+    andando->RotationZ("").Key(0, -4).Key(0.14, 4).Key(0.28, -4);
+    auto c = std::make_shared<platform::AnimatorController>();
+    c->AddState("parado", parado, true);
+    c->AddState("andando", andando, true);
+    c->AddAnyStateTransition("andando", "gatilho_andando").canTransitionToSelf = false;
+    auto& volta = c->AddAnyStateTransition("parado", "gatilho_parado");
+    volta.canTransitionToSelf = false;
+
+    auto& ponteiro = obj.Add<Ponteiro>();
+    ponteiro.figura = &figura;
+    ponteiro.passos = &figura.Add<platform::Animator>();
+    ponteiro.passos->SetController(c);
+    ponteiro.velocidadeMovimento = v["passo"].AsFloat();
+    // Hidden until the map has come in: the map opens when the director shows him.
+    obj.SetActive(false);
+    return ponteiro;
+}
+
+/// One place: its touch area, name and best score, and its anchor on the path.
+ItemEspacoMenu& Lugar(Scene& cena, SceneObject& mapa, const platform::JsonValue& l, int n,
+                      const Escala& e, Ponteiro& ponteiro) {
+    const LugarPartida& partida = GameSetup::Lugares()[static_cast<size_t>(n)];
+    const std::string sufixo = ToString(partida.cenario);
+    auto& ancora = cena.Create("Ancora_" + sufixo, &mapa);
+    const Vec2 parada = e.Local(Par(l["parada"]));
+    ancora.localPosition = {parada.x, parada.y, 0};
+    ponteiro.ancoras.emplace_back(&ancora);
+
+    const auto& toque = l["toque"];
+    const Vec2 centro = e.Local({toque[0].AsFloat(), toque[1].AsFloat()});
+    auto& lugar = cena.Create("Espaco_" + sufixo, &mapa);
+    lugar.localPosition = {centro.x, centro.y, 0};
+    auto& area = lugar.Add<platform::BoxShape>();
+    area.size = {toque[2].AsFloat() * e.k, toque[3].AsFloat() * e.k};
+    area.isTrigger = true;
+
+    auto& rotulo = cena.Create("Rotulo", &lugar);
+    const Vec2 r = e.Local(Par(l["rotulo"])) - centro;
+    rotulo.localPosition = {r.x, r.y, 0};
+    const float badge = 240 * kLarguraBadge * e.k;
+    auto& fundo = Figura(cena, rotulo, "badge", "svg/mapa_lugar.svg", badge / 2, 10);
+    fundo.Obj().localPosition = {0, -22 * e.k, 0};
+    Letreiro(cena, rotulo, "Nome", {0, 42 * e.k}, 36 * e.k, platform::Color::White(),
+             Util::HexToColor("#2d4f86"))
+        .SetText(l["nome"].AsString());
+    auto& placar = Letreiro(cena, rotulo, "Placar", {badge * 34 / 240, -22 * e.k}, 40 * e.k,
+                            Util::HexToColor("#2d4f86"), platform::Color::White());
+
+    return lugar.Add<ItemEspacoMenu>([&](ItemEspacoMenu& i) {
+        i.cenario = partida.cenario;
+        i.tipoEsquerdo = partida.tipoEsquerdo;
+        i.tipoDireito = partida.tipoDireito;
+        i.personagemEsquerdo = partida.personagemEsquerdo;
+        i.personagemDireito = partida.personagemDireito;
+        i.placarEspaco = &placar;
+        i.ancora = &ancora;
+        i.ponteiro = &ponteiro;
+    });
+}
+
+}  // namespace
+
+AreaDoMapa MedeAreaDoMapa() {
+    const Vec2 tela = platform::Engine::Current().ScreenSize();
+    const float escalaCanvas =
+        platform::Canvas::ScaleFor(tela, {1280, 800}, platform::CanvasScaleMode::Expand);
+    const float u = 10 * escalaCanvas / tela.y;  // world units per canvas unit
+    const float meiaAltura = 5, meiaLargura = 5 * tela.x / tela.y;
+    const float topo = meiaAltura - kBarra * u, base = -meiaAltura + kMargem * u;
+    const float esquerda = -meiaLargura + kMargem * u, direita = meiaLargura - kColuna * u;
+    const float largura = std::min(direita - esquerda, (topo - base) * 1.6f);
+    return {{(esquerda + direita) / 2, (topo + base) / 2}, {largura, largura / 1.6f}};
+}
+
+Ponteiro& BuildMapa(Scene& cena, const platform::JsonValue& v, AnimacoesMenu& menu) {
+    const auto& m = v["mapa"];
+    const AreaDoMapa area = MedeAreaDoMapa();
+    const Escala e{area.tamanho.x / m["largura"].AsFloat()};
+    auto& mapa = cena.Create("Mapa");
+    auto& arte = Figura(cena, mapa, "Arte", m["arte"].AsString(), area.tamanho.y, 0);
+    arte.sprite.worldSize = area.tamanho;
+
+    Ponteiro& ponteiro = Quinzo(cena, mapa, v["quinzo"], e.k);
+    ponteiro.animacoes = &menu;
+    const auto& lugares = v["lugares"];
+    for (int n = 0; n < GameSetup::QUANTIDADE_LUGARES; ++n)
+        Lugar(cena, mapa, lugares[static_cast<size_t>(n)], n, e, ponteiro);
+
+    const Vec2 fora = area.centro - Vec2{0, m["subida"].AsFloat()};
+    menu.minimap = &mapa.Add<platform::Animator>();
+    menu.minimap->SetController(EntraESai(area.centro, fora, m["entrada"].AsNumber(),
+                                          m["saida"].AsNumber(), "entrada", "saida",
+                                          AnimacoesMenu::GATILHO_MINIMAP_ENTRADA,
+                                          AnimacoesMenu::GATILHO_MINIMAP_SAIDA));
+    mapa.localPosition = {fora.x, fora.y, 0};
+    return ponteiro;
+}
+
+std::shared_ptr<platform::AnimatorController> ControleDePainel(Vec2 dentro, Vec2 fora,
+                                                               double duracao) {
+    return EntraESai(dentro, fora, duracao, duracao, "entrando", "saindo",
+                     AnimacoesMenu::GATILHO_LOJA_ENTRANDO, AnimacoesMenu::GATILHO_LOJA_SAINDO);
+}
+
+}  // namespace menu
