@@ -10,6 +10,7 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/UiText.h"
+#include "scenes/comum/Telas.h"
 #include "scenes/jogo/JogoBarraDeTempo.h"
 #include "scenes/jogo/JogoCamera.h"
 #include "scenes/jogo/JogoCenario.h"
@@ -42,6 +43,9 @@ void ConstroiJogo(platform::Scene& scene) {
     const Vec2 tamanho{2 * vistas.tamanho * tela.x / tela.y, 2 * vistas.tamanho};
 
     BuildSoundManager(scene);
+    // The backgrounds of the screens around the match, hidden here; built in the match too so
+    // that a game opened straight on a match still finds the place just played on its map.
+    telas::BuildPersistente(scene);
     BuildCameraDoJogo(scene,
                       {vistas.cima, vistas.centro, vistas.baixo, vistas.tamanho, vistas.duracao});
     // Opened with nothing chosen (straight from the command line), the match is at place 0.
