@@ -1,11 +1,11 @@
 #include "menu/ApplicationQuit.h"
 
-#include "platform/core/SceneObject.h"
+#include "menu/PortaoAdulto.h"
 #include "platform/device/Application.h"
 #include "platform/input/BackKey.h"
 
 void ApplicationQuit::Update() {
     if (!platform::BackKey::PressedThisFrame()) return;
-    if (const platform::SceneObject* d = emFrente.Get(); d && d->ActiveInHierarchy()) return;
+    if (const PortaoAdulto* p = portao.Get(); p && p->TemATeclaVoltar()) return;
     platform::Application::Quit();
 }

@@ -1,17 +1,15 @@
 #pragma once
 /// Quits the game when the back key is pressed (Escape, or the phone's back button). While the
-/// optional `emFrente` (a dialog over the screen) is shown, the back key belongs to that dialog
+/// screen's optional grown-up gate (`portao`) is open, the back key belongs to it (it closes)
 /// and the game stays.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
-namespace platform {
-class SceneObject;
-}
+class PortaoAdulto;
 
 class ApplicationQuit : public platform::Component {
   public:
-    platform::Ref<platform::SceneObject> emFrente;
+    platform::Ref<PortaoAdulto> portao;
 
     void Update() override;
 

@@ -14,7 +14,7 @@ void BotaoHome::ActionFinishClique() {
 
 void BotaoHome::Update() {
     if (!platform::BackKey::PressedThisFrame()) return;
-    if (PortaoAdulto* p = portao.Get(); p && p->Aberto()) {
+    if (PortaoAdulto* p = portao.Get(); p && p->TemATeclaVoltar()) {
         p->Fecha();
         return;
     }

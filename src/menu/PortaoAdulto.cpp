@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/device/Application.h"
 #include "platform/render/UiText.h"
 
@@ -42,7 +43,12 @@ void PortaoAdulto::Abre(std::string url) {
 }
 
 void PortaoAdulto::Fecha() {
+    if (Aberto()) fechadoNoQuadro_ = platform::Time::FrameCount();
     Obj().SetActive(false);
+}
+
+bool PortaoAdulto::TemATeclaVoltar() const {
+    return Aberto() || fechadoNoQuadro_ == platform::Time::FrameCount();
 }
 
 bool PortaoAdulto::Aberto() const {

@@ -6,6 +6,7 @@
 /// child who taps at random has to start over with another sum. The panel object is the gate's
 /// own object; its answer buttons (CliqueRespostaPortao) name an answer by position.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -36,6 +37,8 @@ class PortaoAdulto : public platform::Component {
     void Abre(std::string url);
     void Fecha();
     bool Aberto() const;
+    /// Open, or closed during this frame: a back key pressed now was meant for the gate.
+    bool TemATeclaVoltar() const;
     /// The child (or the grown-up) chose answer `indice` (0..2).
     void Responde(int indice);
     const ContaDoPortao& Conta() const { return conta_; }
@@ -44,6 +47,7 @@ class PortaoAdulto : public platform::Component {
 
   private:
     ContaDoPortao conta_;
+    int64_t fechadoNoQuadro_ = -1;
     std::string url_;
 };
 

@@ -122,7 +122,7 @@ void ConstroiAbertura(Scene& cena) {
     Botoes(cena, canvas, cortina, v, portao);
     // The gate is drawn over the buttons: it comes last among the canvas's children.
     portao.Obj().SetSiblingIndex(canvas.Children().size() - 1);
-    cena.Create("Sair").Add<ApplicationQuit>().emFrente = &portao.Obj();
+    cena.Create("Sair").Add<ApplicationQuit>().portao = &portao;
 }
 
 }  // namespace
