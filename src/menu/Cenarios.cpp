@@ -25,7 +25,10 @@ void Cenarios::Awake() {
     cenarios = {bosque, parque, estacionamento, fonte, lago, cantina};
     instance.Set(this);
     // The last place (CANTINA) is never the first background: it is earned by playing there.
-    indexCenario = platform::Random::Range(0, static_cast<int>(cenarios.size()) - 1);
+    // A generator of its own: the set may be made in the match scene, whose draws it must not
+    // shift.
+    platform::SystemRandom sorteio;
+    indexCenario = sorteio.Next(0, static_cast<int>(cenarios.size()) - 1);
     SetCenario(indexCenario);
 }
 

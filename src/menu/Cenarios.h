@@ -1,6 +1,7 @@
 #pragma once
 /// The six place backgrounds, which outlive the scenes (their object survives scene loads).
-/// Exactly one is visible: at the first start a random one of the first five (CANTINA shows only
+/// Exactly one is visible: at the first start a random one of the first five (drawn from a
+/// generator of its own, so the match's draws stay as they are; CANTINA shows only
 /// after it was played), and, whenever the match scene "Jogo" loads, the background of the place
 /// being played; loads of other scenes keep it, so the menu shows the place just played. A
 /// second set that arrives with a later load of a scene removes itself at once and leaves the
