@@ -3,6 +3,7 @@
 #include "menu/GameSetup.h"
 #include "scenes/abertura/Abertura.h"
 #include "scenes/comum/Telas.h"
+#include "scenes/erro/Erro.h"
 #include "scenes/historia/Historia.h"
 #include "scenes/jogo/Jogo.h"
 #include "scenes/menu/Menu.h"
@@ -14,11 +15,25 @@ void RegistraCenas(platform::Engine& engine) {
     RegisterHistoria(engine);
     RegisterMenu(engine);
     RegisterJogo(engine);
+    RegisterErro(engine);
     // Showcases of what the engine and the results panel draw, for captures and checks.
     RegisterVitrine(engine);
     RegisterVitrineResultados(engine);
 }
 
-std::string CenaInicial() { return telas::ABERTURA; }
+std::string CenaDeErro() {
+    return kCenaErro;
+}
 
-void EscolheLugar(int lugar) { GameSetup::SelecionaLugar(lugar); }
+std::vector<std::string> CenasDoRobo() {
+    if (CenaInicial() == "Jogo") return {"Jogo"};
+    return {"Jogo", CenaInicial()};
+}
+
+std::string CenaInicial() {
+    return telas::ABERTURA;
+}
+
+void EscolheLugar(int lugar) {
+    GameSetup::SelecionaLugar(lugar);
+}
