@@ -21,6 +21,7 @@
 #include "platform/render/SpriteDisplay.h"
 #include "platform/render/UiImage.h"
 #include "platform/render/UiRect.h"
+#include "scenes/ValoresCena.h"
 #include "scenes/comum/Interface.h"
 #include "toolkit/TocaAoComecar.h"
 
@@ -44,8 +45,7 @@ float LarguraVista() {
 }  // namespace
 
 const platform::JsonValue& Valores() {
-    static const platform::JsonValue valores =
-        platform::JsonValue::ReadFile(platform::AssetPath("scenes/telas.json"));
+    static const platform::JsonValue valores = LeValoresCena("telas.json");
     return valores;
 }
 
