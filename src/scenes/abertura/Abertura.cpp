@@ -52,10 +52,12 @@ void Pulsa(SceneObject& o, float quanto, double periodo) {
 
 /// The game's name: the drawn logo when the art has it, else the name in big lettering.
 void Titulo(Scene& cena, SceneObject& canvas, const platform::JsonValue& v) {
-    auto& titulo = Elemento(cena, "Titulo", canvas, {0, -150}, {980, 250}, {0.5f, 1});
     const std::string logo = v["logo"].AsString();
-    if (std::filesystem::exists(platform::AssetPath(logo))) {
-        Imagem(cena, "Logo", titulo, logo, {0, 0}, {980, 250});
+    const bool desenhado = std::filesystem::exists(platform::AssetPath(logo));
+    auto& titulo = Elemento(cena, "Titulo", canvas, {0, desenhado ? -206.f : -150.f},
+                            desenhado ? Vec2{600, 380} : Vec2{980, 250}, {0.5f, 1});
+    if (desenhado) {
+        Imagem(cena, "Logo", titulo, logo, {0, 0}, {600, 380});
     } else {
         auto& nome = Texto(cena, "Nome", titulo, {0, 30}, {980, 160}, v["titulo"].AsString(), 124,
                            Cor("#ffd23f"));
@@ -82,7 +84,7 @@ void Quinzo(Scene& cena, SceneObject& canvas) {
 void Botoes(Scene& cena, SceneObject& canvas, platform::Animator& cortina,
             const platform::JsonValue& v, PortaoAdulto& portao) {
     const auto& cores = telas::Valores()["cores"];
-    DesenhoBotao jogar{"BotaoJogar", "svg/ui_icone_jogar.svg", v["jogar"].AsString(), {0, -60}};
+    DesenhoBotao jogar{"BotaoJogar", "svg/ui_icone_jogar.svg", v["jogar"].AsString(), {0, -112}};
     jogar.lado = 230;
     jogar.cor = Cor(cores["verde"].AsString().c_str());
     auto& play = NovoBotao<SceneTransaction>(cena, canvas, jogar);

@@ -24,7 +24,7 @@ void Moedas(Scene& cena, SceneObject& canvas) {
     auto& contador = Elemento(cena, "lib_PontosTotal", canvas, {-150, -66}, {250, 86}, {1, 1});
     Caixa(contador, Cor("#5d4037", 0.88f), 43);
     Imagem(cena, "Moeda", contador, "svg/ui_moeda.svg", {-82, 0}, {74, 74});
-    auto& texto = Texto(cena, "Texto", contador, {32, 0}, {160, 74}, "0", 50, Cor("#ffd54f"),
+    auto& texto = Texto(cena, "Texto", contador, {42, 0}, {150, 74}, "0", 50, Cor("#ffd54f"),
                         platform::TextAlign::MiddleLeft);
     texto.outline = {true, Cor("#3e2723"), 4};
 }

@@ -12,9 +12,11 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxShape.h"
 #include "platform/render/Canvas.h"
+#include "platform/render/ShapeDisplay.h"
 #include "platform/render/SpriteDisplay.h"
 #include "platform/render/WorldText.h"
 #include "scenes/comum/Telas.h"
+#include "scenes/menu/MenuBalao.h"
 #include "scenes/menu/MenuPartes.h"
 #include "toolkit/Util.h"
 
@@ -30,10 +32,12 @@ namespace {
 constexpr float kBarra = 128, kColuna = 200, kMargem = 18;
 constexpr float kLarguraBadge = 200.f / 240.f;  // the score badge, as a share of its art's width
 
-/// Map art units (1600 x 1000, y down) to the map's own frame (world units, centred, y up).
+/// Map art units (y down, origin at the top-left corner) to the map's own frame (world units,
+/// centred, y up).
 struct Escala {
-    float k;  // world units per art unit
-    Vec2 Local(Vec2 arte) const { return {(arte.x - 800) * k, (500 - arte.y) * k}; }
+    float k;     // world units per art unit
+    Vec2 meio;   // the art's centre, in art units
+    Vec2 Local(Vec2 arte) const { return {(arte.x - meio.x) * k, (meio.y - arte.y) * k}; }
 };
 
 Vec2 Par(const platform::JsonValue& a) {
@@ -49,6 +53,19 @@ platform::SpriteDisplay& Figura(Scene& cena, SceneObject& pai, const std::string
     s.sortingLayerName = camada;
     s.sortingOrder = ordem;
     return s;
+}
+
+void Cartao(Scene& cena, SceneObject& pai, const std::string& nome, Vec2 onde, Vec2 tamanho,
+            platform::Color cor, int ordem) {
+    auto& o = cena.Create(nome, &pai);
+    o.localPosition = {onde.x, onde.y, 0};
+    auto& c = o.Add<platform::ShapeDisplay>();
+    c.shape = platform::ShapeKind::RoundedRectangle;
+    c.size = tamanho;
+    c.cornerRadius = 0.3f;
+    c.color = cor;
+    c.sortingLayerName = "Mapa";
+    c.sortingOrder = ordem;
 }
 
 platform::WorldText& Letreiro(Scene& cena, SceneObject& pai, const std::string& nome, Vec2 onde,
@@ -101,25 +118,55 @@ Ponteiro& Quinzo(Scene& cena, SceneObject& mapa, const platform::JsonValue& v, f
     auto& sombra = Figura(cena, figura, "sombra", "svg/ui_bolha.svg", altura * 0.12f, 19);
     sombra.color = platform::Color{0, 0, 0, 0.25f};
     sombra.Obj().localScale = {2.4f, 0.6f, 1};
+    // "Figura" turns him to where he walks; "Corpo", inside it, hops and breathes.
+    auto& corpo = cena.Create("Corpo", &figura);
     int ordem = 20;
     for (const char* parte : {"corpo", "cabeca", "cabelo", "olhos", "boca_feliz"}) {
-        auto& s = Figura(cena, figura, parte, std::string("svg/personagem_quinzo_") + parte + ".svg",
+        auto& s = Figura(cena, corpo, parte, std::string("svg/personagem_quinzo_") + parte + ".svg",
                          altura, ordem++);
         s.sprite.pivot = {0.5f, 0};
     }
 
+    // What to do, said by the one who will walk there: a bubble beside his head, on the side
+    // of the map where there is room.
+    auto& balao = cena.Create("Balao", &obj);
+    auto& fala = Figura(cena, balao, "fala", "svg/ui_balao_fala.svg", altura * 0.66f, 30);
+    fala.sprite.pivot = {0.1f, 0.05f};
+    auto& dica = cena.Create("Dica", &fala.Obj());
+    dica.localPosition = {altura * 0.5f, altura * 0.41f, 0};
+    auto& texto = dica.Add<platform::WorldText>();
+    texto.text = v["dica"].AsString();
+    texto.fontSize = altura * 0.15f;
+    texto.bold = true;
+    texto.wrapWidth = altura * 0.72f;
+    texto.color = Util::HexToColor("#2d4f86");
+    texto.sortingLayerName = "Mapa";
+    texto.sortingOrder = 31;
+    balao.Add<BalaoDoPonteiro>([&](BalaoDoPonteiro& b) {
+        b.fala = &fala;
+        b.texto = &dica;
+        b.altura = altura;
+    });
+
     const float pulo = v["pulo"].AsFloat() * k;
+    // Every clip sets every property it touches, so a switch never leaves him half a hop up.
     auto parado = std::make_shared<platform::AnimationClip>("parado");
-    parado->ScaleXY("")
+    parado->ScaleXY("Figura/Corpo")
         .Key(0, Vec2{1, 1})
         .Key(0.9, Vec2{1.02f, 0.98f}, platform::Ease::EaseInOut)
         .Key(1.8, Vec2{1, 1}, platform::Ease::EaseInOut);
+    parado->PositionXY("Figura/Corpo").Key(0, Vec2{0, 0});
+    parado->RotationZ("Figura/Corpo").Key(0, 0);
+    parado->Active("Balao").Key(0, true);
     auto andando = std::make_shared<platform::AnimationClip>("andando");
-    andando->PositionXY("")
+    andando->PositionXY("Figura/Corpo")
         .Key(0, Vec2{0, 0})
         .Key(0.14, Vec2{0, pulo}, platform::Ease::EaseOut)
         .Key(0.28, Vec2{0, 0}, platform::Ease::EaseIn);
-    andando->RotationZ("").Key(0, -4).Key(0.14, 4).Key(0.28, -4);
+    andando->RotationZ("Figura/Corpo").Key(0, -4).Key(0.14, 4).Key(0.28, -4);
+    andando->ScaleXY("Figura/Corpo").Key(0, Vec2{1, 1});
+    // The bubble goes while he walks.
+    andando->Active("Balao").Key(0, false);
     auto c = std::make_shared<platform::AnimatorController>();
     c->AddState("parado", parado, true);
     c->AddState("andando", andando, true);
@@ -129,7 +176,7 @@ Ponteiro& Quinzo(Scene& cena, SceneObject& mapa, const platform::JsonValue& v, f
 
     auto& ponteiro = obj.Add<Ponteiro>();
     ponteiro.figura = &figura;
-    ponteiro.passos = &figura.Add<platform::Animator>();
+    ponteiro.passos = &obj.Add<platform::Animator>();
     ponteiro.passos->SetController(c);
     ponteiro.velocidadeMovimento = v["passo"].AsFloat();
     // Hidden until the map has come in: the map opens when the director shows him.
@@ -189,15 +236,24 @@ AreaDoMapa MedeAreaDoMapa() {
     const float meiaAltura = 5, meiaLargura = 5 * tela.x / tela.y;
     const float topo = meiaAltura - kBarra * u, base = -meiaAltura + kMargem * u;
     const float esquerda = -meiaLargura + kMargem * u, direita = meiaLargura - kColuna * u;
-    const float largura = std::min(direita - esquerda, (topo - base) * 1.6f);
-    return {{(esquerda + direita) / 2, (topo + base) / 2}, {largura, largura / 1.6f}};
+    const auto& m = telas::Valores()["menu"]["mapa"];
+    const float aspecto = m["largura"].AsFloat() / m["altura"].AsFloat();
+    const float largura = std::min(direita - esquerda, (topo - base) * aspecto);
+    return {{(esquerda + direita) / 2, (topo + base) / 2}, {largura, largura / aspecto}};
 }
 
 Ponteiro& BuildMapa(Scene& cena, const platform::JsonValue& v, AnimacoesMenu& menu) {
     const auto& m = v["mapa"];
     const AreaDoMapa area = MedeAreaDoMapa();
-    const Escala e{area.tamanho.x / m["largura"].AsFloat()};
+    const Vec2 arteTamanho{m["largura"].AsFloat(), m["altura"].AsFloat()};
+    const Escala e{area.tamanho.x / arteTamanho.x, arteTamanho * 0.5f};
     auto& mapa = cena.Create("Mapa");
+    // A white card under the map, with a soft shadow, so the sea ends in a border.
+    const float borda = 0.16f;
+    Cartao(cena, mapa, "Sombra", {0.08f, -0.14f}, area.tamanho + Vec2{2 * borda, 2 * borda},
+           platform::Color{0, 0, 0, 0.25f}, -2);
+    Cartao(cena, mapa, "Borda", {0, 0}, area.tamanho + Vec2{2 * borda, 2 * borda},
+           platform::Color::White(), -1);
     auto& arte = Figura(cena, mapa, "Arte", m["arte"].AsString(), area.tamanho.y, 0);
     arte.sprite.worldSize = area.tamanho;
 
