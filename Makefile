@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: deps play build install test test-release test-asan bench soak clean format
+.PHONY: deps play build install test test-release test-asan bench fuzz soak clean format
 
 deps:
 	@scripts/install-deps
@@ -35,6 +35,10 @@ bench: deps
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS)
 	@bench/run-all build/bench
+
+# libFuzzer over every parser of outside data; FUZZ_SECONDS per target (not part of CI).
+fuzz: deps
+	@scripts/fuzz
 
 clean:
 	rm -rf build

@@ -9,6 +9,7 @@
 #include "scenes/menu/Menu.h"
 #include "scenes/vitrine/Vitrine.h"
 #include "scenes/vitrine/VitrineResultados.h"
+#include "scenes/vitrine_avisos/VitrineAvisos.h"
 
 void RegistraCenas(platform::Engine& engine) {
     RegisterAbertura(engine);
@@ -19,6 +20,7 @@ void RegistraCenas(platform::Engine& engine) {
     // Showcases of what the engine and the results panel draw, for captures and checks.
     RegisterVitrine(engine);
     RegisterVitrineResultados(engine);
+    RegisterVitrineAvisos(engine);
 }
 
 std::string CenaDeErro() {

@@ -18,12 +18,12 @@
 #include "scenes/jogo/JogoPersonagens.h"
 #include "scenes/jogo/JogoPlacar.h"
 #include "scenes/jogo/JogoRabiscos.h"
-#include "scenes/jogo/JogoSom.h"
 #include "scenes/jogo/JogoResultados.h"
 #include "scenes/jogo/JogoTutorial.h"
 #include "scenes/jogo/JogoValores.h"
 #include "stage/Personagens.h"
 #include "stage/Rabiscos.h"
+#include "toolkit/SomDaCena.h"
 
 using platform::Vec2;
 
@@ -70,6 +70,7 @@ void ConstroiJogo(platform::Scene& scene) {
     gm.BarraDeTempo = &BuildBarraDeTempo(scene, canvas);
     gm.notificacoes = &BuildAvisoMissao(canvas);
     gm.pontuacao = &BuildResultados(scene, canvas).Obj();
+    BuildBotaoSom(canvas, {1, 1});
 
     BuildTutorial(scene, gm.Obj(), vistas.centro, tamanho);
 }
