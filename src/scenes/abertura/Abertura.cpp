@@ -122,6 +122,7 @@ void ConstroiAbertura(Scene& cena) {
     PortaoAdulto& portao = BuildPortaoAdulto(cena, canvas, v["portao"]);
     auto& cortina = telas::BuildCortina(cena);
     Botoes(cena, canvas, cortina, v, portao);
+    telas::BuildBotaoSom(canvas, {1, 1});
     // The gate is drawn over the buttons: it comes last among the canvas's children.
     portao.Obj().SetSiblingIndex(canvas.Children().size() - 1);
     cena.Create("Sair").Add<ApplicationQuit>().portao = &portao;

@@ -10,9 +10,6 @@
 #include "menu/PersistencyFundoManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
-#include "platform/audio/SoundLibrary.h"
-#include "platform/audio/SoundPlayer.h"
-#include "platform/audio/SynthSounds.h"
 #include "platform/core/Engine.h"
 #include "platform/render/AssetPath.h"
 #include "platform/render/Camera.h"
@@ -23,7 +20,8 @@
 #include "platform/render/UiRect.h"
 #include "scenes/ValoresCena.h"
 #include "scenes/comum/Interface.h"
-#include "toolkit/TocaAoComecar.h"
+#include "toolkit/PauseAudios.h"
+#include "toolkit/SomDaCena.h"
 
 using platform::Scene;
 using platform::SceneObject;
@@ -35,7 +33,6 @@ namespace {
 
 constexpr float kTamanhoCamera = 5;      // half the view's height, in world units
 constexpr float kAspectoCenario = 1.6f;  // every background is drawn 1600 x 1000
-constexpr float kVolumeMusica = 0.45f;
 
 float LarguraVista() {
     const Vec2 tela = platform::Engine::Current().ScreenSize();
@@ -93,15 +90,13 @@ SceneObject& BuildPersistente(Scene& cena) {
 }
 
 SceneObject& BuildSoundManager(Scene& cena) {
-    auto& gerente = cena.Create("SoundManager");
-    gerente.SetTag("SoundManager");
-    auto& musica = gerente.Add<platform::SoundPlayer>();
-    musica.SetClip(platform::SoundLibrary::Shared().Get(platform::sounds::kMusic));
-    musica.SetLoop(true);
-    musica.SetVolume(kVolumeMusica);
-    for (int i = 0; i < 3; ++i) gerente.Add<platform::SoundPlayer>();
-    gerente.Add<TocaAoComecar>();
-    return gerente;
+    return ::BuildSoundManager(cena);
+}
+
+PauseAudios& BuildBotaoSom(SceneObject& canvas, platform::Vec2 ancora, float deslocamento) {
+    PauseAudios& som = ::BuildBotaoSom(canvas, ancora);
+    som.Obj().localPosition.x += deslocamento;
+    return som;
 }
 
 SceneObject& BuildCanvas(Scene& cena) {

@@ -2,7 +2,7 @@
 /// What every screen around the match shares, built the same way in each: the values of
 /// scenes/telas.json, the sorting layers, the camera, the object that survives scene loads (the
 /// six place backgrounds behind every screen but the match), the "SoundManager" with its four
-/// players (0 music, 1 clicks, 2 effects, 3 voices), the main canvas and the loading curtain.
+/// players (0 music, 1 clicks, 2 gifts, 3 voices) and the sound switch, the main canvas and the loading curtain.
 ///
 /// The curtain ("Cortina", on a canvas of its own over everything) is an animator whose first
 /// clip is "fechando": the trigger "gatilho_carregando" closes it (the wait before a scene
@@ -18,6 +18,7 @@ class Camera;
 class Scene;
 class SceneObject;
 }  // namespace platform
+class PauseAudios;
 
 namespace telas {
 
@@ -35,6 +36,10 @@ platform::Camera& BuildCamera(platform::Scene& cena);
 /// Every scene that may open the game builds it; only the first copy stays.
 platform::SceneObject& BuildPersistente(platform::Scene& cena);
 platform::SceneObject& BuildSoundManager(platform::Scene& cena);
+/// The sound switch at `ancora` of the canvas, moved `deslocamento` canvas units sideways (to make
+/// room for a button in the same corner).
+PauseAudios& BuildBotaoSom(platform::SceneObject& canvas, platform::Vec2 ancora,
+                           float deslocamento = 0);
 /// The canvas tagged "MainCanvas".
 platform::SceneObject& BuildCanvas(platform::Scene& cena);
 platform::Animator& BuildCortina(platform::Scene& cena);

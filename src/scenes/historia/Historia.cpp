@@ -86,6 +86,7 @@ void Botoes(Scene& cena, SceneObject& canvas, platform::Animator& cortina,
     saida.triggerName = "gatilho_carregando";
     camera.sceneTransaction = &saida;
 
+    telas::BuildBotaoSom(canvas, {0, 1}, 130);
     BuildPaginas(cena, canvas, camera, paginas);
     auto& tecla = cena.Create("TeclaVoltar").Add<TeclaVoltar>();
     tecla.botao = &botaoVoltar;

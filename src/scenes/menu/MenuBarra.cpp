@@ -53,6 +53,7 @@ AcaoBotao& BuildBarra(Scene& cena, SceneObject& canvas, const platform::JsonValu
     botaoVoltar.nomeBotao = AcaoBotaoNomes::VOLTAR;
     botaoVoltar.cenaNova = telas::ABERTURA;
 
+    telas::BuildBotaoSom(canvas, {0, 1}, 124);
     Elemento(cena, "FaixaMissao", canvas, {0, -66}, {640, 110}, {0.5f, 1});
     Moedas(cena, canvas);
 
