@@ -21,9 +21,12 @@ platform::Animator& BuildLoja(platform::Scene& cena, platform::SceneObject& canv
     const Vec2 dentro{0, -40};
     const Vec2 fora{0, -telas::TamanhoCanvas().y};
     auto& loja = Elemento(cena, "Loja", canvas, fora, {1000, 620});
+    // Children draw over their parent: the shadow first, then the card over it.
     Caixa(Elemento(cena, "Sombra", loja, {0, -10}, {1000, 620}), platform::Color{0, 0, 0, 0.25f},
           46);
-    Caixa(loja, Cor("#fffbef"), 46).raycastTarget = true;  // a press on the panel stays on it
+    // A press on the card stays on it.
+    Caixa(Elemento(cena, "Cartao", loja, {0, 0}, {1000, 620}), Cor("#fffbef"), 46).raycastTarget =
+        true;
     auto& faixa = Elemento(cena, "Faixa", loja, {0, 310}, {420, 96});
     Caixa(faixa, Cor(cores["laranja"].AsString().c_str()), 48);
     Imagem(cena, "Icone", faixa, "svg/ui_icone_loja.svg", {-120, 2}, {64, 64});
@@ -31,7 +34,7 @@ platform::Animator& BuildLoja(platform::Scene& cena, platform::SceneObject& canv
     Elemento(cena, "Conteudo", loja, {0, -20}, {920, 480});
 
     // Closing is "back" while the shop is in front.
-    DesenhoBotao x{"Fechar", "svg/ui_icone_fechar.svg", "", {470, 290}};
+    DesenhoBotao x{"Fechar", "svg/ui_icone_fechar.svg", "", {440, 262}};
     x.lado = 96;
     x.cor = Cor(cores["vermelho"].AsString().c_str());
     auto& fechar = NovoBotao<AcaoBotao>(cena, loja, x);
