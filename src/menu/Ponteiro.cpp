@@ -14,7 +14,8 @@ void Ponteiro::SetPositionPonteiro() {
     const int atual = Cenarios::Instance() ? Cenarios::Instance()->IndexCenario() : -1;
     for (size_t i = 0; i < ancoras.size(); ++i) {
         if (static_cast<int>(i) != atual) continue;
-        if (const platform::SceneObject* a = ancoras[i].Get()) Obj().localPosition = a->localPosition;
+        if (const platform::SceneObject* a = ancoras[i].Get())
+            Obj().localPosition = a->localPosition;
         break;
     }
     ponteiroLiberado = true;

@@ -9,7 +9,8 @@ void SceneTransaction::EventoClique() {
 }
 
 void SceneTransaction::IniciaAnimacao() {
-    if (platform::Animator* a = animator.Get(); a && !triggerName.empty()) a->SetTrigger(triggerName);
+    if (platform::Animator* a = animator.Get(); a && !triggerName.empty())
+        a->SetTrigger(triggerName);
 }
 
 void SceneTransaction::ActionFinishClique() {

@@ -94,16 +94,16 @@ void Botoes(Scene& cena, SceneObject& canvas, platform::Animator& cortina,
     play.triggerName = "gatilho_carregando";
     Pulsa(*play.Obj().Find("Icone"), 0.08f, 1.4);
 
-    DesenhoBotao hist{"BotaoHistoria", "svg/ui_icone_historia.svg", v["historia"].AsString(),
-                      {110, 140}, {0, 0}};
+    DesenhoBotao hist{
+        "BotaoHistoria", "svg/ui_icone_historia.svg", v["historia"].AsString(), {110, 140}, {0, 0}};
     hist.cor = Cor(cores["roxo"].AsString().c_str());
     auto& historia = NovoBotao<SceneTransaction>(cena, canvas, hist);
     historia.goToScene = telas::HISTORIA;
     historia.animator = &cortina;
     historia.triggerName = "gatilho_carregando";
 
-    DesenhoBotao casa{"BotaoHome", "svg/ui_icone_casa.svg", v["casa"].AsString(), {-110, 140},
-                      {1, 0}};
+    DesenhoBotao casa{
+        "BotaoHome", "svg/ui_icone_casa.svg", v["casa"].AsString(), {-110, 140}, {1, 0}};
     casa.cor = Cor(cores["azul"].AsString().c_str());
     auto& home = NovoBotao<BotaoHome>(cena, canvas, casa);
     home.urlSemHttp = v["site"].AsString();

@@ -66,8 +66,8 @@ UiText& Texto(Scene& cena, const std::string& nome, SceneObject& pai, Vec2 posic
     return t;
 }
 
-UiText& Rotulo(Scene& cena, const std::string& nome, SceneObject& pai, Vec2 posicao,
-               Vec2 tamanho, std::string texto, float fonte) {
+UiText& Rotulo(Scene& cena, const std::string& nome, SceneObject& pai, Vec2 posicao, Vec2 tamanho,
+               std::string texto, float fonte) {
     auto& t = Texto(cena, nome, pai, posicao, tamanho, std::move(texto), fonte, Color::White());
     t.outline = {true, Cor("#1d3557"), fonte * 0.12f};
     t.shadow = {true, Color{0, 0, 0, 0.3f}, {0, -fonte * 0.08f}};

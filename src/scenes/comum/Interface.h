@@ -36,9 +36,9 @@ platform::UiText& Texto(platform::Scene& cena, const std::string& nome, platform
                         float fonte, platform::Color cor,
                         platform::TextAlign alinhamento = platform::TextAlign::MiddleCenter);
 /// White letters with a dark edge, readable on any picture.
-platform::UiText& Rotulo(platform::Scene& cena, const std::string& nome,
-                         platform::SceneObject& pai, platform::Vec2 posicao,
-                         platform::Vec2 tamanho, std::string texto, float fonte);
+platform::UiText& Rotulo(platform::Scene& cena, const std::string& nome, platform::SceneObject& pai,
+                         platform::Vec2 posicao, platform::Vec2 tamanho, std::string texto,
+                         float fonte);
 
 struct DesenhoBotao {
     std::string nome;
@@ -46,8 +46,8 @@ struct DesenhoBotao {
     std::string rotulo;  // the word; "" for none
     platform::Vec2 posicao;
     platform::Vec2 ancora = MEIO;
-    float lado = 120;      // round: the diameter; pill: the height
-    float largura = 0;     // pill: the width; 0 makes a round button
+    float lado = 120;   // round: the diameter; pill: the height
+    float largura = 0;  // pill: the width; 0 makes a round button
     platform::Color cor{0.2f, 0.6f, 0.3f, 1};
 };
 

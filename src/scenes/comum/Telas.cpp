@@ -76,8 +76,8 @@ SceneObject& BuildPersistente(Scene& cena) {
     for (size_t i = 0; i < nomes.size(); ++i) {
         auto& f = cena.Create(nomes[i], &fundo);
         auto& s = f.Add<platform::SpriteDisplay>();
-        s.sprite = platform::Sprite::WithWidth(std::string("svg/cenario_") + nomes[i] + ".svg",
-                                               largura);
+        s.sprite =
+            platform::Sprite::WithWidth(std::string("svg/cenario_") + nomes[i] + ".svg", largura);
         s.sortingLayerName = "Fundo";
         fundos[i] = &f;
     }
@@ -123,7 +123,8 @@ platform::Animator& BuildCortina(Scene& cena) {
     const Vec2 canvas = TamanhoCanvas();
     const float metade = canvas.x / 2 + 24;
     const Vec2 fechada[2] = {{-canvas.x / 4 + 12, 0}, {canvas.x / 4 - 12, 0}};
-    const Vec2 aberta[2] = {{-canvas.x / 2 - metade / 2 - 10, 0}, {canvas.x / 2 + metade / 2 + 10, 0}};
+    const Vec2 aberta[2] = {{-canvas.x / 2 - metade / 2 - 10, 0},
+                            {canvas.x / 2 + metade / 2 + 10, 0}};
     const char* lados[2] = {"Esquerda", "Direita"};
     for (int i = 0; i < 2; ++i) {
         auto& lado = cena.Create(lados[i], &cortina);

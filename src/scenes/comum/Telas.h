@@ -2,7 +2,8 @@
 /// What every screen around the match shares, built the same way in each: the values of
 /// scenes/telas.json, the sorting layers, the camera, the object that survives scene loads (the
 /// six place backgrounds behind every screen but the match), the "SoundManager" with its four
-/// players (0 music, 1 clicks, 2 gifts, 3 voices) and the sound switch, the main canvas and the loading curtain.
+/// players (0 music, 1 clicks, 2 gifts, 3 voices) and the sound switch, the main canvas and the
+/// loading curtain.
 ///
 /// The curtain ("Cortina", on a canvas of its own over everything) is an animator whose first
 /// clip is "fechando": the trigger "gatilho_carregando" closes it (the wait before a scene

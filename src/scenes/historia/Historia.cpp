@@ -75,8 +75,8 @@ void Botoes(Scene& cena, SceneObject& canvas, platform::Animator& cortina,
     botaoVoltar.nomeBotao = AcaoBotaoNomes::VOLTAR;
     botaoVoltar.cenaNova = telas::ABERTURA;
 
-    DesenhoBotao pular{"Pular", "svg/ui_icone_jogar.svg", v["pular"].AsString(), {-140, -75},
-                       {1, 1}};
+    DesenhoBotao pular{
+        "Pular", "svg/ui_icone_jogar.svg", v["pular"].AsString(), {-140, -75}, {1, 1}};
     pular.lado = 96;
     pular.largura = 230;
     pular.cor = Cor(cores["verde"].AsString().c_str());

@@ -29,8 +29,9 @@ void BuildPaginas(platform::Scene& cena, platform::SceneObject& canvas,
     auto& p = fila.Add<PaginasDoGibi>();
     p.camera = &camera;
     for (int i = 0; i < paginas; ++i) {
-        auto& ponto = Elemento(cena, "Ponto" + std::to_string(i), fila,
-                               {(static_cast<float>(i) - (paginas - 1) / 2.f) * passo, 0}, {20, 20});
+        auto& ponto =
+            Elemento(cena, "Ponto" + std::to_string(i), fila,
+                     {(static_cast<float>(i) - (paginas - 1) / 2.f) * passo, 0}, {20, 20});
         p.pontos.emplace_back(&Caixa(ponto, Cor("#ffffff"), 15));
     }
 }

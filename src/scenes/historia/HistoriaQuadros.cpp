@@ -83,8 +83,8 @@ void Quinzo(Tela& t) {
 
 void Turma(Tela& t) {
     t.Fundo("svg/cenario_bosque.svg");
-    const std::array<const char*, 6> turma{"bibo", "norvina", "tavico", "belota", "rutero",
-                                           "ruivaldo"};
+    const std::array<const char*, 6> turma{"bibo",   "norvina", "tavico",
+                                           "belota", "rutero",  "ruivaldo"};
     for (size_t i = 0; i < turma.size(); ++i)
         t.Personagem(turma[i], {-4.6f + 1.84f * static_cast<float>(i), -3.35f}, 4.3f);
 }
@@ -136,8 +136,7 @@ void Cestos(Tela& t) {
         t.Sprite("fundo_cesto", "svg/lixeira_fundo.svg", {x, -1.5f}, 2.2f, ATRAS).color = cor;
         t.Sprite("item", k.item, {x, 0.75f}, 1.5f, MEIO);
         t.Sprite("cesto", "svg/lixeira.svg", {x, -1.5f}, 2.2f, FRENTE).color = cor;
-        t.Sprite("picto", PersonagemLixeira::PictogramaDe(k.tipo), {x, -1.27f}, 0.72f,
-                 FRENTE + 1);
+        t.Sprite("picto", PersonagemLixeira::PictogramaDe(k.tipo), {x, -1.27f}, 0.72f, FRENTE + 1);
         t.Texto(PersonagemLixeira::PalavraDe(k.tipo), {x, -3.05f}, 0.55f,
                 Util::HexToColor("#2d4f86"));
     }

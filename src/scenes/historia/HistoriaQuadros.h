@@ -23,7 +23,6 @@ struct Quadro {
 };
 
 platform::SceneObject& BuildQuadro(platform::Scene& cena, platform::SceneObject& pai,
-                                   const std::string& nome, const Quadro& q,
-                                   platform::Vec2 centro);
+                                   const std::string& nome, const Quadro& q, platform::Vec2 centro);
 
 }  // namespace historia

@@ -19,8 +19,8 @@ void BuildBotoesResultados(platform::Scene& cena, platform::SceneObject& botoes)
     const auto& v = telas::Valores()["resultados"];
     const auto& cores = telas::Valores()["cores"];
 
-    DesenhoBotao denovo{"BotaoJogarDeNovo", "svg/ui_icone_jogar.svg",
-                        v["jogarDeNovo"].AsString(), {-200, 0}};
+    DesenhoBotao denovo{
+        "BotaoJogarDeNovo", "svg/ui_icone_jogar.svg", v["jogarDeNovo"].AsString(), {-200, 0}};
     denovo.lado = 104;
     denovo.largura = 420;
     denovo.cor = Cor(cores["verde"].AsString().c_str());

@@ -57,18 +57,21 @@ AcaoBotao& BuildBarra(Scene& cena, SceneObject& canvas, const platform::JsonValu
     Elemento(cena, "FaixaMissao", canvas, {0, -66}, {640, 110}, {0.5f, 1});
     Moedas(cena, canvas);
 
-    DesenhoBotao loja{"BotaoLoja", "svg/ui_icone_loja.svg", b["loja"].AsString(), {-100, 190},
-                      {1, 0.5f}};
+    DesenhoBotao loja{
+        "BotaoLoja", "svg/ui_icone_loja.svg", b["loja"].AsString(), {-100, 190}, {1, 0.5f}};
     loja.cor = Cor(cores["laranja"].AsString().c_str());
     NovoBotao<AcaoBotao>(cena, canvas, loja).nomeBotao = AcaoBotaoNomes::LOJA;
 
-    DesenhoBotao turma{"BotaoTurma", "svg/ui_icone_turma.svg", b["turma"].AsString(), {-100, 10},
-                       {1, 0.5f}};
+    DesenhoBotao turma{
+        "BotaoTurma", "svg/ui_icone_turma.svg", b["turma"].AsString(), {-100, 10}, {1, 0.5f}};
     turma.cor = Cor(cores["roxo"].AsString().c_str());
     Porta(cena, canvas, turma, telas::TURMA, cortina);
 
-    DesenhoBotao progresso{"BotaoProgresso", "svg/ui_icone_progresso.svg",
-                           b["progresso"].AsString(), {-100, -170}, {1, 0.5f}};
+    DesenhoBotao progresso{"BotaoProgresso",
+                           "svg/ui_icone_progresso.svg",
+                           b["progresso"].AsString(),
+                           {-100, -170},
+                           {1, 0.5f}};
     progresso.cor = Cor(cores["verde"].AsString().c_str());
     Porta(cena, canvas, progresso, telas::PROGRESSO, cortina);
     return botaoVoltar;

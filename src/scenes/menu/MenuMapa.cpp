@@ -35,8 +35,8 @@ constexpr float kLarguraBadge = 200.f / 240.f;  // the score badge, as a share o
 /// Map art units (y down, origin at the top-left corner) to the map's own frame (world units,
 /// centred, y up).
 struct Escala {
-    float k;     // world units per art unit
-    Vec2 meio;   // the art's centre, in art units
+    float k;    // world units per art unit
+    Vec2 meio;  // the art's centre, in art units
     Vec2 Local(Vec2 arte) const { return {(arte.x - meio.x) * k, (meio.y - arte.y) * k}; }
 };
 
@@ -265,10 +265,9 @@ Ponteiro& BuildMapa(Scene& cena, const platform::JsonValue& v, AnimacoesMenu& me
 
     const Vec2 fora = area.centro - Vec2{0, m["subida"].AsFloat()};
     menu.minimap = &mapa.Add<platform::Animator>();
-    menu.minimap->SetController(EntraESai(area.centro, fora, m["entrada"].AsNumber(),
-                                          m["saida"].AsNumber(), "entrada", "saida",
-                                          AnimacoesMenu::GATILHO_MINIMAP_ENTRADA,
-                                          AnimacoesMenu::GATILHO_MINIMAP_SAIDA));
+    menu.minimap->SetController(EntraESai(
+        area.centro, fora, m["entrada"].AsNumber(), m["saida"].AsNumber(), "entrada", "saida",
+        AnimacoesMenu::GATILHO_MINIMAP_ENTRADA, AnimacoesMenu::GATILHO_MINIMAP_SAIDA));
     mapa.localPosition = {fora.x, fora.y, 0};
     return ponteiro;
 }

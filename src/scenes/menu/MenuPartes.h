@@ -33,8 +33,7 @@ AcaoBotao& BuildBarra(platform::Scene& cena, platform::SceneObject& canvas,
                       const platform::JsonValue& v, platform::Animator& cortina);
 /// The entering and leaving of a panel moved by position: the triggers of the shop.
 std::shared_ptr<platform::AnimatorController> ControleDePainel(platform::Vec2 dentro,
-                                                               platform::Vec2 fora,
-                                                               double duracao);
+                                                               platform::Vec2 fora, double duracao);
 /// The shop panel with its animator (`loja`).
 platform::Animator& BuildLoja(platform::Scene& cena, platform::SceneObject& canvas,
                               const platform::JsonValue& v);

@@ -97,8 +97,8 @@ TEST_F(UiTest, NegativeScaleMirrorsAnImageSidewaysWithoutTurningItOver) {
           "<rect width='200' height='100' fill='#0000ff'/>"
           "<rect width='100' height='50' fill='#ff0000'/></svg>");
     auto& canvas = MakeCanvas(engine);
-    auto& img =
-        AddImage(engine, canvas, "canto", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200}, {1, 1, 1, 1});
+    auto& img = AddImage(engine, canvas, "canto", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200},
+                         {1, 1, 1, 1});
     img.sprite = Sprite(Svg("canto.svg"));
     img.Obj().localScale = {-1, 1, 1};
     const FrameImage f = Frame();
