@@ -175,10 +175,10 @@ TEST_F(Fundos, UmSegundoConjuntoSeRemoveSemMudarOFundo) {
     Cenarios& primeiro = Cria("Fundo");
     const int antes = primeiro.IndexCenario();
     const std::vector<SceneObject*> meus = fundos;
-    Cenarios& copia = Cria("Copia");
-    EXPECT_FALSE(copia.Obj().ActiveSelf()) << "never seen";
+    platform::Ref<Cenarios> copia(Cria("Copia"));
+    EXPECT_FALSE(copia->Obj().ActiveSelf()) << "never seen";
     Passo();
-    EXPECT_TRUE(copia.IsDestroyed());
+    EXPECT_EQ(copia, nullptr) << "gone at the end of the frame";
     EXPECT_EQ(Cenarios::Instance(), &primeiro);
     EXPECT_EQ(primeiro.IndexCenario(), antes);
     EXPECT_TRUE(meus[static_cast<size_t>(antes)]->ActiveSelf());

@@ -201,10 +201,10 @@ TEST_F(Menus, OObjetoPersistenteFicaUmaVezEAsCopiasSeDestroem) {
     EXPECT_TRUE(Persistency::isStarted);
     Engine().LoadSceneNow("Outra");
     EXPECT_FALSE(primeiro.IsDestroyed());
-    auto& copia = Engine().Create("Persistente");
-    copia.Add<Persistency>();
+    platform::Ref<SceneObject> copia(Engine().Create("Persistente"));
+    copia->Add<Persistency>();
     Passo();
-    EXPECT_TRUE(copia.IsDestroyed());
+    EXPECT_EQ(copia, nullptr);
     EXPECT_FALSE(primeiro.IsDestroyed());
     EXPECT_TRUE(Persistency::isStarted);
 }
