@@ -69,7 +69,7 @@ void Cabecalho(SceneObject& painel) {
 std::string Duracao(const platform::JsonValue& validade) {
     const int n = validade["quantidade"].AsInt();
     const std::string& unidade = validade["tipoTempo"].AsString();
-    const char* nome = unidade == "HORAS" ? (n == 1 ? " hora" : " horas")
+    const char* nome = unidade == "HORAS"     ? (n == 1 ? " hora" : " horas")
                        : unidade == "MINUTOS" ? (n == 1 ? " minuto" : " minutos")
                                               : (n == 1 ? " segundo" : " segundos");
     return std::to_string(n) + nome;

@@ -10,9 +10,9 @@
 #include "platform/render/UiImage.h"
 #include "platform/render/UiRect.h"
 #include "platform/render/UiText.h"
+#include "scenes/menu/MenuLojaPartes.h"
 #include "shop/CartaoLoja.h"
 #include "shop/Item.h"
-#include "scenes/menu/MenuLojaPartes.h"
 #include "toolkit/Util.h"
 
 using platform::Color;
@@ -132,8 +132,8 @@ SceneObject& Cartao(SceneObject& pai, ItemTipo tipo, Vec2 centro) {
           RAIO_CARTAO - 6);
     Figura(palco, tipo, 1);
     if (poder) {
-        auto& icone = Filho(item, "Icone", palcoEm + Vec2{-tamanho.x / 2 + 30, alturaPalco / 2 - 22},
-                            {52, 52});
+        auto& icone = Filho(item, "Icone",
+                            palcoEm + Vec2{-tamanho.x / 2 + 30, alturaPalco / 2 - 22}, {52, 52});
         Imagem(icone, Valores()["poderes"][nome]["icone"].AsString());
         const auto& validade = Valores()["validadePoder"];
         item.Add<Cronometro>([&](Cronometro& c) {
@@ -155,8 +155,8 @@ SceneObject& Cartao(SceneObject& pai, ItemTipo tipo, Vec2 centro) {
     auto& posse = Etiqueta(cartao, "Posse", yEtiqueta, tamanho.x - 24, VERDE_CLARO);
     auto& ampulheta = Filho(posse, "Ampulheta", {-tamanho.x / 2 + 36, 0}, {34, 34});
     Imagem(ampulheta, "svg/ui_ampulheta.svg");
-    auto& txtPosse = Texto(Filho(posse, "Texto", {poder ? 14.f : 0.f, 0}, {tamanho.x - 60, 44}),
-                           "", 28, VERDE);
+    auto& txtPosse =
+        Texto(Filho(posse, "Texto", {poder ? 14.f : 0.f, 0}, {tamanho.x - 60, 44}), "", 28, VERDE);
     posse.SetActive(false);
 
     cartao.Add<CartaoLoja>([&](CartaoLoja& c) {

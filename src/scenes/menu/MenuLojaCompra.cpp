@@ -43,9 +43,8 @@ Botao& BotaoGrande(SceneObject& pai, const std::string& nome, Vec2 onde, Color c
     auto& texto = Texto(Filho(botao, "Texto", {26, 0}, {150, 80}), rotulo, 40, Color::White());
     texto.shadow.enabled = true;
     texto.shadow.color = Color{0, 0, 0, 0.25f};
-    return botao.Add<Botao>([](Botao& b) {
-        b.boing = platform::SoundLibrary::Shared().Get(platform::sounds::kClick);
-    });
+    return botao.Add<Botao>(
+        [](Botao& b) { b.boing = platform::SoundLibrary::Shared().Get(platform::sounds::kClick); });
 }
 
 }  // namespace
@@ -56,7 +55,9 @@ SceneObject& DialogoCompra(SceneObject& pai) {
     auto& dialogo = platform::Engine::Current().Create("PopupCompra", &pai);
     dialogo.Add<platform::UiRect>().Stretch();
     // The dimmed screen takes every press: nothing behind the dialog can be pressed.
-    dialogo.Add<platform::UiImage>([](platform::UiImage& i) { i.color = Color{0.1f, 0.06f, 0.02f, 0.6f}; });
+    dialogo.Add<platform::UiImage>([](platform::UiImage& i) {
+        i.color = Color{0.1f, 0.06f, 0.02f, 0.6f};
+    });
 
     auto& janela = Filho(dialogo, "Janela", {0, 0}, JANELA);
     Placa(Filho(janela, "Sombra", {0, -10}, JANELA), Color::Rgb(150, 110, 60), 40);
@@ -86,16 +87,16 @@ SceneObject& DialogoCompra(SceneObject& pai) {
     Placa(preco, Color::Rgb(255, 236, 179), 32);
     Imagem(Filho(preco, "Moeda", {-84, 0}, {52, 52}), "svg/ui_moeda.svg");
     auto& valor = Texto(Filho(preco, "Valor", {24, 0}, {170, 60}), "", 44, escuro);
-    auto& aviso = Texto(Filho(janela, "Aviso", {130, -52}, {470, 40}), "", 27,
-                        Color::Rgb(200, 40, 30));
+    auto& aviso =
+        Texto(Filho(janela, "Aviso", {130, -52}, {470, 40}), "", 27, Color::Rgb(200, 40, 30));
     auto& pergunta = Texto(Filho(janela, "Pergunta", {0, -110}, {760, 56}), "", 36, escuro);
 
     auto& nao = BotaoGrande<CliqueFecha>(janela, "Fechar", {-150, -190}, Color::Rgb(120, 128, 140),
                                          "svg/ui_icone_nao.svg", "Não");
     nao.clicado = &dialogo;
-    auto& sim = BotaoGrande<ConfirmaCompra>(janela, "Confirmar", {150, -190},
-                                            Cor(v["coresSucesso"][0]), "svg/ui_icone_sim.svg",
-                                            "Sim!");
+    auto& sim =
+        BotaoGrande<ConfirmaCompra>(janela, "Confirmar", {150, -190}, Cor(v["coresSucesso"][0]),
+                                    "svg/ui_icone_sim.svg", "Sim!");
     sim.clicado = &dialogo;
 
     dialogo.Add<Compra>([&](Compra& c) {

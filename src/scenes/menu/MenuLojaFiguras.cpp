@@ -178,8 +178,9 @@ void Gigante(Cena& c, const std::string& lixo) {
 
 void Poder(SceneObject& palco, ItemTipo tipo, float k) {
     static const std::map<ItemTipo, void (*)(Cena&, const std::string&)> cenas{
-        {ItemTipo::PULA, Pula},       {ItemTipo::BOLHA, Bolha}, {ItemTipo::LUNAR, Lunar},
-        {ItemTipo::CONGELANTE, Congelante}, {ItemTipo::DOBRO, Dobro}, {ItemTipo::GIGANTE, Gigante},
+        {ItemTipo::PULA, Pula},   {ItemTipo::BOLHA, Bolha},
+        {ItemTipo::LUNAR, Lunar}, {ItemTipo::CONGELANTE, Congelante},
+        {ItemTipo::DOBRO, Dobro}, {ItemTipo::GIGANTE, Gigante},
     };
     const auto& v = Valores()["poderes"][ToString(tipo)];
     Cena c{palco, k, std::make_shared<AnimationClip>("poder")};
@@ -201,7 +202,8 @@ void Rabisco(SceneObject& palco, ItemTipo tipo, float k) {
     const platform::Color cauda = Cor(r["fita"]["cor"][1]);
     auto& fita = Filho(palco, "fita", {0, 0}, {0, 0});
     auto ponto = [&](float t) {
-        return Vec2{(-62 + 116 * t) * k, (-6 + 26 * std::sin(t * std::numbers::pi_v<float> * 1.3f)) * k};
+        return Vec2{(-62 + 116 * t) * k,
+                    (-6 + 26 * std::sin(t * std::numbers::pi_v<float> * 1.3f)) * k};
     };
     constexpr int PONTOS = 14;
     for (int i = 0; i < PONTOS; ++i) {
@@ -216,7 +218,10 @@ void Rabisco(SceneObject& palco, ItemTipo tipo, float k) {
     Imagem(ponta, r["ponta"]["sprite"].AsString());
     ponta.localEuler = Vec3{0, 0, angulo};
     auto clip = std::make_shared<AnimationClip>("rabisco");
-    clip->RotationZ("fita").Key(0, -5, Ease::EaseInOut).Key(0.9, 5, Ease::EaseInOut).Key(1.8, -5, Ease::EaseInOut);
+    clip->RotationZ("fita")
+        .Key(0, -5, Ease::EaseInOut)
+        .Key(0.9, 5, Ease::EaseInOut)
+        .Key(1.8, -5, Ease::EaseInOut);
     clip->ScaleXY("fita/ponta")
         .Key(0, {1, 1}, Ease::EaseInOut)
         .Key(0.45, {1.18f, 1.18f}, Ease::EaseInOut)
