@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr float LADO = 50;
+constexpr float LADO = 56;
 // Just past the right end of the time bar (its frame is 204 x 30 at a scale of 2.3).
-constexpr float INICIO_X = 268;
+constexpr float INICIO_X = 272;
 constexpr float Y = -34;
 
 std::shared_ptr<platform::AnimatorController> Respira(double atraso) {
@@ -46,7 +46,16 @@ void BuildPoderesAtivos(platform::Scene& cena, platform::SceneObject& canvas) {
         if (m.valor > ItemTipo::GIGANTE) break;
         auto& icone = cena.Create("Poder_" + std::string(m.nome), &fileira);
         icone.Add<platform::UiRect>().Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {LADO, LADO});
-        icone.Add<platform::UiImage>([&](platform::UiImage& img) {
+        // A white disc under each picture, so it reads as a badge over any sky.
+        icone.Add<platform::UiImage>([](platform::UiImage& disco) {
+            disco.cornerRadius = LADO / 2;
+            disco.color = platform::Color{1, 1, 1, 0.9f};
+            disco.raycastTarget = false;
+        });
+        auto& figura = cena.Create("Figura", &icone);
+        figura.Add<platform::UiRect>().Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                           {LADO * 0.8f, LADO * 0.8f});
+        figura.Add<platform::UiImage>([&](platform::UiImage& img) {
             img.sprite = platform::Sprite(loja["poderes"][std::string(m.nome)]["icone"].AsString());
             img.preserveAspect = true;
             img.raycastTarget = false;  // an item hanging under it can still be grabbed

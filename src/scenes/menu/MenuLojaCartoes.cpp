@@ -64,6 +64,17 @@ Color Cor(const platform::JsonValue& hex) {
     return Util::HexToColor(hex.AsString());
 }
 
+SceneObject& Emblema(SceneObject& pai, ItemTipo poder, Vec2 centro, float lado) {
+    auto& emblema = Filho(pai, "Icone", centro, {lado, lado});
+    // Opaque: the item's half opacity would turn a see-through shadow into a grey blot.
+    Placa(Filho(emblema, "Sombra", {0, -lado * 0.05f}, {lado, lado}), Color::Rgb(226, 204, 170),
+          lado / 2);
+    Placa(Filho(emblema, "Disco", {0, 0}, {lado, lado}), Color::White(), lado / 2);
+    Imagem(Filho(emblema, "Figura", {0, 0}, {lado * 0.8f, lado * 0.8f}),
+           Valores()["poderes"][ToString(poder)]["icone"].AsString());
+    return emblema;
+}
+
 namespace {
 
 constexpr float RAIO_CARTAO = 24;
@@ -132,9 +143,7 @@ SceneObject& Cartao(SceneObject& pai, ItemTipo tipo, Vec2 centro) {
           RAIO_CARTAO - 6);
     Figura(palco, tipo, 1);
     if (poder) {
-        auto& icone = Filho(item, "Icone",
-                            palcoEm + Vec2{-tamanho.x / 2 + 30, alturaPalco / 2 - 22}, {52, 52});
-        Imagem(icone, Valores()["poderes"][nome]["icone"].AsString());
+        Emblema(item, tipo, palcoEm + Vec2{-tamanho.x / 2 + 34, alturaPalco / 2 - 26}, 60);
         const auto& validade = Valores()["validadePoder"];
         item.Add<Cronometro>([&](Cronometro& c) {
             c.tipoTempo = Escala(validade["tipoTempo"].AsString());

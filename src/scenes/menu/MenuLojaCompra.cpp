@@ -74,9 +74,7 @@ SceneObject& DialogoCompra(SceneObject& pai) {
             i.isItemConfirma = true;
         }));
         Figura(figura, m.valor, 1.55f);
-        if (Item::IsPoder(m.valor))
-            Imagem(Filho(figura, "Icone", {-88, 78}, {70, 70}),
-                   v["poderes"][std::string(m.nome)]["icone"].AsString());
+        if (Item::IsPoder(m.valor)) Emblema(figura, m.valor, {-92, 80}, 84);
         figura.SetActive(false);
     }
 

@@ -28,6 +28,10 @@ platform::UiText& Texto(platform::SceneObject& obj, const std::string& texto, fl
                         platform::Color cor, bool negrito = true);
 platform::Color Cor(const platform::JsonValue& hex);
 
+/// A power's icon on a white round badge, `lado` across.
+platform::SceneObject& Emblema(platform::SceneObject& pai, ItemTipo poder, platform::Vec2 centro,
+                               float lado);
+
 /// The picture of an item, drawn into `palco`: a power's looping little scene, or a scribble's
 /// ribbon and tip in the look the match gives it. `escala` enlarges it (the dialog).
 void Figura(platform::SceneObject& palco, ItemTipo tipo, float escala);
