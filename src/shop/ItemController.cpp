@@ -15,6 +15,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "shop/Compra.h"
 #include "toolkit/AbstractCliqueBounce.h"
+#include "toolkit/Util.h"
 
 using Status = ItemStatus;
 
@@ -159,6 +160,7 @@ void ItemController::EfetuaCompra(Item& c) {
         return;
     }
     if (GameSetup* setup = GameSetup::Instance()) setup->AtualizaMoedasTela();
+    Util::PlayAudioSource(somCompra.Get());
     c.SetItemAdquirido();
     if (!c.temporario) {
         SetRiscoAtual();

@@ -20,7 +20,8 @@
 
 namespace platform {
 class SceneObject;
-}
+class SoundPlayer;
+}  // namespace platform
 
 class ItemController : public platform::Component,
                        public ItemLojaListener,
@@ -38,6 +39,8 @@ class ItemController : public platform::Component,
     platform::Ref<platform::SceneObject> popupCompra;
     std::vector<platform::Ref<platform::SceneObject>> itensDoGame;
     float timeVerificacao = 60;
+    /// Optional: the cheer that greets a purchase.
+    platform::Ref<platform::SoundPlayer> somCompra;
 
     /// The instance; nullptr before any shop was built.
     static ItemController* Controller() { return itemController.Get(); }

@@ -11,9 +11,6 @@
 #include "foundation/Cronometro.h"
 #include "foundation/Database.h"
 #include "foundation/TextoEnum.h"
-#include "platform/clock/FakeDeviceClock.h"
-#include "platform/clock/ScopedTimeZone.h"
-#include "platform/clock/TrustedClock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/UiImage.h"
@@ -23,6 +20,7 @@
 #include "shop/ConfirmaCompra.h"
 #include "shop/Item.h"
 #include "shop/ItemController.h"
+#include "shop/RelogiosFalsos.h"
 #include "toolkit/AbstractCliqueBounce.h"
 
 namespace loja_test {
@@ -50,13 +48,7 @@ inline const Color VERDE_PRECO = Color::Rgb(20, 90, 30);
 inline const Color CINZA = Color::Rgb(150, 150, 150);
 inline const Color VERMELHO_PRECO = Color::Rgb(200, 40, 40);
 
-struct Loja : ::testing::Test {
-    platform::ScopedTimeZone tz{"<-03>3"};
-    platform::DateTime inicio = platform::DateTime::FromLocal(2024, 5, 1, 10, 0);
-    std::shared_ptr<platform::FakeTrustedClock> confiavel =
-        std::make_shared<platform::FakeTrustedClock>(inicio);
-    std::shared_ptr<platform::FakeDeviceClock> aparelho =
-        std::make_shared<platform::FakeDeviceClock>(inicio);
+struct Loja : ::testing::Test, RelogiosFalsos {
     std::shared_ptr<StoreDuravel> store = std::make_shared<StoreDuravel>();
     platform::Engine engine;
     ItemController* controller = nullptr;
@@ -64,8 +56,6 @@ struct Loja : ::testing::Test {
     Compra* compra = nullptr;
 
     void SetUp() override {
-        platform::TrustedClock::SetInstance(confiavel);
-        platform::DeviceClock::SetCurrent(aparelho);
         platform::PreferenceStore::SetCurrent(store);
         ItemController::itemController.Clear();
         AbstractCliqueBounce::isBloqueado = false;
@@ -76,8 +66,6 @@ struct Loja : ::testing::Test {
         ItemController::itemController.Clear();
         Database::SetConsultaLoja({});
         AbstractCliqueBounce::isBloqueado = false;
-        platform::TrustedClock::SetInstance(nullptr);
-        platform::DeviceClock::SetCurrent(nullptr);
         platform::PreferenceStore::SetCurrent(nullptr);
     }
 
@@ -88,10 +76,6 @@ struct Loja : ::testing::Test {
     }
     void Frames(int n, double dt = 0.02) {
         for (int i = 0; i < n; ++i) engine.Frame(dt);
-    }
-    void Passa(platform::Ticks d) {
-        aparelho->Advance(d);
-        confiavel->Advance(d);
     }
 
     Item& ItemDe(ItemTipo tipo) {

@@ -9,9 +9,9 @@
 #include "platform/core/Json.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
-#include "platform/render/AssetPath.h"
 #include "platform/render/UiImage.h"
 #include "platform/render/UiRect.h"
+#include "scenes/ValoresCena.h"
 #include "shop/PoderesAtivos.h"
 
 namespace {
@@ -36,7 +36,7 @@ std::shared_ptr<platform::AnimatorController> Respira(double atraso) {
 }  // namespace
 
 void BuildPoderesAtivos(platform::Scene& cena, platform::SceneObject& canvas) {
-    const auto loja = platform::JsonValue::ReadFile(platform::AssetPath("scenes/loja.json"));
+    const auto loja = LeValoresCena("loja.json");
     auto& fileira = cena.Create("PoderesAtivos", &canvas);
     fileira.Add<platform::UiRect>().Set({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {LADO, LADO});
     fileira.localPosition = {INICIO_X, Y, 0};

@@ -6,6 +6,9 @@
 #include "foundation/Vocabulario.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/audio/SoundLibrary.h"
+#include "platform/audio/SoundPlayer.h"
+#include "platform/audio/SynthSounds.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/UiImage.h"
@@ -122,7 +125,12 @@ ItemController& BuildLoja(platform::Scene& cena, SceneObject& painel) {
     SceneObject& popup = DialogoCompra(painel);
     // Outside the panel: the controller must load the items (and answer the match) at the
     // scene's start, whether or not the panel is shown.
-    return cena.Create("ItemController").Add<ItemController>([&](ItemController& c) {
+    auto& controle = cena.Create("ItemController");
+    auto& viva = controle.Add<platform::SoundPlayer>([](platform::SoundPlayer& s) {
+        s.SetClip(platform::SoundLibrary::Shared().Get(platform::sounds::kDeliveryRight));
+    });
+    return controle.Add<ItemController>([&](ItemController& c) {
+        c.somCompra = &viva;
         c.itensDoGame = itens;
         c.popupCompra = &popup;
         c.timeVerificacao = v["timeVerificacao"].AsFloat();

@@ -6,10 +6,10 @@
 #include "foundation/Cronometro.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/render/AssetPath.h"
 #include "platform/render/UiImage.h"
 #include "platform/render/UiRect.h"
 #include "platform/render/UiText.h"
+#include "scenes/ValoresCena.h"
 #include "scenes/menu/MenuLojaPartes.h"
 #include "shop/CartaoLoja.h"
 #include "shop/Item.h"
@@ -22,8 +22,7 @@ using platform::Vec2;
 namespace loja {
 
 const platform::JsonValue& Valores() {
-    static const platform::JsonValue valores =
-        platform::JsonValue::ReadFile(platform::AssetPath("scenes/loja.json"));
+    static const platform::JsonValue valores = LeValoresCena("loja.json");
     return valores;
 }
 

@@ -13,8 +13,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/SceneObject.h"
-#include "platform/render/AssetPath.h"
 #include "platform/render/UiImage.h"
+#include "scenes/ValoresCena.h"
 #include "scenes/menu/MenuLojaPartes.h"
 
 using platform::AnimationClip;
@@ -189,8 +189,7 @@ void Poder(SceneObject& palco, ItemTipo tipo, float k) {
 }
 
 const platform::JsonValue& Rabiscos() {
-    static const platform::JsonValue valores =
-        platform::JsonValue::ReadFile(platform::AssetPath("scenes/rabiscos.json"));
+    static const platform::JsonValue valores = LeValoresCena("rabiscos.json");
     return valores;
 }
 

@@ -12,9 +12,6 @@
 #include "match/Lixo.h"
 #include "menu/GameSetup.h"
 #include "platform/app/Runtime.h"
-#include "platform/clock/FakeDeviceClock.h"
-#include "platform/clock/ScopedTimeZone.h"
-#include "platform/clock/TrustedClock.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
@@ -22,6 +19,7 @@
 #include "platform/store/MemoryStore.h"
 #include "scenes/Cenas.h"
 #include "shop/ItemController.h"
+#include "shop/RelogiosFalsos.h"
 #include "toolkit/AbstractCliqueBounce.h"
 
 using platform::Vec2;
@@ -30,19 +28,11 @@ namespace {
 
 constexpr double DT = 0.02;
 
-struct VitrineLoja : ::testing::Test {
-    platform::ScopedTimeZone tz{"<-03>3"};
-    platform::DateTime inicio = platform::DateTime::FromLocal(2024, 5, 1, 10, 0);
-    std::shared_ptr<platform::FakeTrustedClock> confiavel =
-        std::make_shared<platform::FakeTrustedClock>(inicio);
-    std::shared_ptr<platform::FakeDeviceClock> aparelho =
-        std::make_shared<platform::FakeDeviceClock>(inicio);
+struct VitrineLoja : ::testing::Test, loja_test::RelogiosFalsos {
     std::shared_ptr<platform::MemoryStore> store = std::make_shared<platform::MemoryStore>();
     std::unique_ptr<platform::Runtime> runtime;
 
     void SetUp() override {
-        platform::TrustedClock::SetInstance(confiavel);
-        platform::DeviceClock::SetCurrent(aparelho);
         platform::PreferenceStore::SetCurrent(store);
         ItemController::itemController.Clear();
         GameSetup::instance.Clear();
@@ -64,8 +54,6 @@ struct VitrineLoja : ::testing::Test {
         Database::SetConsultaLoja({});
         Lixo::ReiniciaEstadoCompartilhado();
         AbstractCliqueBounce::isBloqueado = false;
-        platform::TrustedClock::SetInstance(nullptr);
-        platform::DeviceClock::SetCurrent(nullptr);
         platform::PreferenceStore::SetCurrent(nullptr);
     }
 
