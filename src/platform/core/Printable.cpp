@@ -1,5 +1,7 @@
 #include "platform/core/Printable.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <sstream>
 
@@ -51,6 +53,9 @@ std::string Printable(std::string_view text, size_t maxBytes) {
 }
 
 std::string ShortNumber(double value) {
+    // Whole numbers are written whole (2147483647, not 2.14748e+09), the rest with six digits.
+    if (std::floor(value) == value && std::fabs(value) < 1e15)
+        return std::to_string(static_cast<int64_t>(value));
     std::ostringstream out;
     out << value;
     return out.str();
