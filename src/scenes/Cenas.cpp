@@ -4,6 +4,7 @@
 #include "scenes/erro/Erro.h"
 #include "scenes/jogo/Jogo.h"
 #include "scenes/vitrine/Vitrine.h"
+#include "scenes/vitrine/VitrineLoja.h"
 #include "scenes/vitrine/VitrineResultados.h"
 #include "scenes/vitrine_avisos/VitrineAvisos.h"
 
@@ -14,6 +15,7 @@ void RegistraCenas(platform::Engine& engine) {
     RegisterVitrine(engine);
     RegisterVitrineResultados(engine);
     RegisterVitrineAvisos(engine);
+    RegisterVitrineLoja(engine);
 }
 
 std::string CenaDeErro() {
