@@ -8,6 +8,7 @@
 #include "scenes/jogo/Jogo.h"
 #include "scenes/menu/Menu.h"
 #include "scenes/vitrine/Vitrine.h"
+#include "scenes/vitrine/VitrineLoja.h"
 #include "scenes/vitrine/VitrineResultados.h"
 #include "scenes/vitrine_avisos/VitrineAvisos.h"
 
@@ -21,6 +22,7 @@ void RegistraCenas(platform::Engine& engine) {
     RegisterVitrine(engine);
     RegisterVitrineResultados(engine);
     RegisterVitrineAvisos(engine);
+    RegisterVitrineLoja(engine);
 }
 
 std::string CenaDeErro() {

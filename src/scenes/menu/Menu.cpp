@@ -10,6 +10,7 @@
 #include "platform/audio/SoundPlayer.h"
 #include "platform/core/Engine.h"
 #include "scenes/comum/Telas.h"
+#include "scenes/menu/MenuMissao.h"
 #include "scenes/menu/MenuPartes.h"
 
 namespace {
@@ -30,9 +31,13 @@ void ConstroiMenu(platform::Scene& cena) {
 
     menu.ponteiroQuinzo = &menu::BuildMapa(cena, v, menu);
     auto& cortina = telas::BuildCortina(cena);
-    AcaoBotao& voltar = menu::BuildBarra(cena, canvas, v, cortina);
-    menu.loja = &menu::BuildLoja(cena, canvas, v);
     menu.carregando = &cortina;
+    // Back to front on the canvas: the doors and the mission band, the shop over them, and back
+    // and the sound switch over the shop (back is how the shop closes).
+    menu::BuildPortas(cena, canvas, v, cortina);
+    BuildTarjetaMissao(cena, canvas);
+    menu.loja = &menu::BuildPainelLoja(cena, canvas);
+    AcaoBotao& voltar = menu::BuildVoltar(cena, canvas);
     // The record comes after the coin counter it shows the balance in.
     cena.Create("GameSetup").Add<GameSetup>();
     cena.Create("TeclaVoltar").Add<TeclaVoltar>().botao = &voltar;

@@ -1,5 +1,5 @@
-// The menu's bar and doors: back, the coin counter, the room for the mission band, and the
-// shop, roster and progress buttons in a column on the right.
+// The menu's buttons: the coin counter, the shop, roster and progress buttons in a column on the
+// right, and back with the sound switch in the top-left corner.
 #include "menu/AcaoBotao.h"
 #include "menu/SceneTransaction.h"
 #include "platform/anim/Animator.h"
@@ -41,39 +41,36 @@ void Porta(Scene& cena, SceneObject& canvas, const DesenhoBotao& d, const char* 
 
 }  // namespace
 
-AcaoBotao& BuildBarra(Scene& cena, SceneObject& canvas, const platform::JsonValue& v,
-                      platform::Animator& cortina) {
+void BuildPortas(Scene& cena, SceneObject& canvas, const platform::JsonValue& v,
+                 platform::Animator& cortina) {
     const auto& cores = telas::Valores()["cores"];
     const auto& b = v["botoes"];
-
-    DesenhoBotao voltar{"BotaoVoltar", "svg/ui_icone_voltar.svg", "", {76, -66}, {0, 1}};
-    voltar.lado = 108;
-    voltar.cor = Cor(cores["azul"].AsString().c_str());
-    auto& botaoVoltar = NovoBotao<AcaoBotao>(cena, canvas, voltar);
-    botaoVoltar.nomeBotao = AcaoBotaoNomes::VOLTAR;
-    botaoVoltar.cenaNova = telas::ABERTURA;
-
-    telas::BuildBotaoSom(canvas, {0, 1}, 124);
-    Elemento(cena, "FaixaMissao", canvas, {0, -66}, {640, 110}, {0.5f, 1});
     Moedas(cena, canvas);
 
-    DesenhoBotao loja{
-        "BotaoLoja", "svg/ui_icone_loja.svg", b["loja"].AsString(), {-100, 190}, {1, 0.5f}};
+    DesenhoBotao loja{"BotaoLoja", "svg/ui_icone_loja.svg", b["loja"].AsString(), {-100, 190},
+                      {1, 0.5f}};
     loja.cor = Cor(cores["laranja"].AsString().c_str());
     NovoBotao<AcaoBotao>(cena, canvas, loja).nomeBotao = AcaoBotaoNomes::LOJA;
 
-    DesenhoBotao turma{
-        "BotaoTurma", "svg/ui_icone_turma.svg", b["turma"].AsString(), {-100, 10}, {1, 0.5f}};
+    DesenhoBotao turma{"BotaoTurma", "svg/ui_icone_turma.svg", b["turma"].AsString(), {-100, 10},
+                       {1, 0.5f}};
     turma.cor = Cor(cores["roxo"].AsString().c_str());
     Porta(cena, canvas, turma, telas::TURMA, cortina);
 
-    DesenhoBotao progresso{"BotaoProgresso",
-                           "svg/ui_icone_progresso.svg",
-                           b["progresso"].AsString(),
-                           {-100, -170},
-                           {1, 0.5f}};
+    DesenhoBotao progresso{"BotaoProgresso", "svg/ui_icone_progresso.svg",
+                           b["progresso"].AsString(), {-100, -170}, {1, 0.5f}};
     progresso.cor = Cor(cores["verde"].AsString().c_str());
     Porta(cena, canvas, progresso, telas::PROGRESSO, cortina);
+}
+
+AcaoBotao& BuildVoltar(Scene& cena, SceneObject& canvas) {
+    DesenhoBotao voltar{"BotaoVoltar", "svg/ui_icone_voltar.svg", "", {76, -66}, {0, 1}};
+    voltar.lado = 108;
+    voltar.cor = Cor(telas::Valores()["cores"]["azul"].AsString().c_str());
+    auto& botaoVoltar = NovoBotao<AcaoBotao>(cena, canvas, voltar);
+    botaoVoltar.nomeBotao = AcaoBotaoNomes::VOLTAR;
+    botaoVoltar.cenaNova = telas::ABERTURA;
+    telas::BuildBotaoSom(canvas, {0, 1}, 124);
     return botaoVoltar;
 }
 

@@ -272,10 +272,4 @@ Ponteiro& BuildMapa(Scene& cena, const platform::JsonValue& v, AnimacoesMenu& me
     return ponteiro;
 }
 
-std::shared_ptr<platform::AnimatorController> ControleDePainel(Vec2 dentro, Vec2 fora,
-                                                               double duracao) {
-    return EntraESai(dentro, fora, duracao, duracao, "entrando", "saindo",
-                     AnimacoesMenu::GATILHO_LOJA_ENTRANDO, AnimacoesMenu::GATILHO_LOJA_SAINDO);
-}
-
 }  // namespace menu

@@ -1,13 +1,10 @@
 #pragma once
 // The areas of the menu scene, one builder each.
-#include <memory>
-
 #include "platform/core/Json.h"
 #include "platform/core/Math.h"
 
 namespace platform {
 class Animator;
-class AnimatorController;
 class Scene;
 class SceneObject;
 }  // namespace platform
@@ -27,15 +24,12 @@ AreaDoMapa MedeAreaDoMapa();
 
 /// The map (its animator is `minimap`), its six places, their anchors and Quinzo.
 Ponteiro& BuildMapa(platform::Scene& cena, const platform::JsonValue& v, AnimacoesMenu& menu);
-/// Back, the coin counter, the room for the mission band, and the shop, roster and progress
-/// buttons. Returns the back button.
-AcaoBotao& BuildBarra(platform::Scene& cena, platform::SceneObject& canvas,
-                      const platform::JsonValue& v, platform::Animator& cortina);
-/// The entering and leaving of a panel moved by position: the triggers of the shop.
-std::shared_ptr<platform::AnimatorController> ControleDePainel(platform::Vec2 dentro,
-                                                               platform::Vec2 fora, double duracao);
-/// The shop panel with its animator (`loja`).
-platform::Animator& BuildLoja(platform::Scene& cena, platform::SceneObject& canvas,
-                              const platform::JsonValue& v);
+/// The coin counter and the shop, roster and progress buttons (drawn under the shop panel).
+void BuildPortas(platform::Scene& cena, platform::SceneObject& canvas,
+                 const platform::JsonValue& v, platform::Animator& cortina);
+/// The shop panel with its animator (`loja`): over the map, the counter and the doors.
+platform::Animator& BuildPainelLoja(platform::Scene& cena, platform::SceneObject& canvas);
+/// Back and the sound switch, over everything (back closes the shop). Returns back.
+AcaoBotao& BuildVoltar(platform::Scene& cena, platform::SceneObject& canvas);
 
 }  // namespace menu
