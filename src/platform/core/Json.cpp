@@ -95,9 +95,21 @@ JsonValue JsonValue::Object() {
 }
 
 JsonValue JsonValue::Parse(std::string_view text, std::string source) {
+    // Reading into a JsonValue recurses once per level: a stored text of nothing but brackets
+    // must be refused long before it can exhaust the stack. No game file nests half as deep.
+    constexpr int kMaxDepth = 64;
+    const auto limitaProfundidade = [&](int depth, nlohmann::json::parse_event_t event,
+                                        ordered_json&) {
+        if (depth > kMaxDepth && (event == nlohmann::json::parse_event_t::object_start ||
+                                  event == nlohmann::json::parse_event_t::array_start))
+            throw JsonError(source + ": nested deeper than " + std::to_string(kMaxDepth));
+        return true;
+    };
     ordered_json j;
     try {
-        j = ordered_json::parse(text.begin(), text.end());
+        j = ordered_json::parse(text.begin(), text.end(), limitaProfundidade);
+    } catch (const JsonError&) {
+        throw;
     } catch (const std::exception& e) {
         throw JsonError(source + ": not valid JSON (" + e.what() + ")");
     }

@@ -25,6 +25,8 @@ TEST(Json, MistakesNameTheFileAndTheMember) {
         {[&] { (void)v["n"].AsInt(); }, "jogo.json: n must be a whole number"},
         {[] { (void)JsonValue::Parse("{", "x.json"); }, "x.json: not valid JSON"},
         {[] { (void)JsonValue::ReadFile("/nao/existe.json"); }, "/nao/existe.json: cannot be read"},
+        {[] { (void)JsonValue::Parse(std::string(200000, '['), "Missao"); },
+         "Missao: nested deeper than 64"},
     };
     for (auto& [call, message] : cases) {
         try {
