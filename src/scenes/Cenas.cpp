@@ -3,6 +3,7 @@
 #include "menu/GameSetup.h"
 #include "scenes/jogo/Jogo.h"
 #include "scenes/vitrine/Vitrine.h"
+#include "scenes/vitrine/VitrineMissao.h"
 #include "scenes/vitrine/VitrineResultados.h"
 
 void RegistraCenas(platform::Engine& engine) {
@@ -10,6 +11,7 @@ void RegistraCenas(platform::Engine& engine) {
     // Showcases of what the engine and the results panel draw, for captures and checks.
     RegisterVitrine(engine);
     RegisterVitrineResultados(engine);
+    RegisterVitrineMissao(engine);
 }
 
 // Until the map exists, the game opens straight on a match at the first place.
