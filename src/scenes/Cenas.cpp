@@ -1,6 +1,7 @@
 #include "scenes/Cenas.h"
 
 #include "menu/GameSetup.h"
+#include "scenes/erro/Erro.h"
 #include "scenes/jogo/Jogo.h"
 #include "scenes/vitrine/Vitrine.h"
 #include "scenes/vitrine/VitrineMissao.h"
@@ -8,13 +9,22 @@
 
 void RegistraCenas(platform::Engine& engine) {
     RegisterJogo(engine);
+    RegisterErro(engine);
     // Showcases of what the engine and the results panel draw, for captures and checks.
     RegisterVitrine(engine);
     RegisterVitrineResultados(engine);
     RegisterVitrineMissao(engine);
 }
 
-// Until the map exists, the game opens straight on a match at the first place.
-std::string CenaInicial() { return "Jogo"; }
+std::string CenaDeErro() {
+    return kCenaErro;
+}
 
-void EscolheLugar(int lugar) { GameSetup::SelecionaLugar(lugar); }
+// Until the map exists, the game opens straight on a match at the first place.
+std::string CenaInicial() {
+    return "Jogo";
+}
+
+void EscolheLugar(int lugar) {
+    GameSetup::SelecionaLugar(lugar);
+}

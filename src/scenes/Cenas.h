@@ -9,5 +9,7 @@ class Engine;
 void RegistraCenas(platform::Engine& engine);
 /// The scene a plain start opens.
 std::string CenaInicial();
+/// The card shown when a scene could not be built.
+std::string CenaDeErro();
 /// Records place `lugar` (0..5) as the map's choice, for a match opened directly.
 void EscolheLugar(int lugar);

@@ -96,6 +96,20 @@ bool PollEvents(Display& display, InputSystem& input) {
     return running;
 }
 
+// Whether the run may go on after the scene builds so far. A scene that could not be built is
+// never left on screen half made: a window shows the game's error card, a headless run (or a
+// window whose error card failed too) ends; the message is in the log already.
+bool SurvivesBuildFailures(Engine& engine, const GameHooks& hooks, bool headless, int& seen) {
+    if (engine.BuildFailures() == seen) return true;
+    seen = engine.BuildFailures();
+    const std::string& failed = engine.LastBuildFailure().scene;
+    if (headless || hooks.errorScene.empty() || failed == hooks.errorScene ||
+        !engine.HasScene(hooks.errorScene))
+        return false;
+    engine.LoadSceneNow(hooks.errorScene);
+    return SurvivesBuildFailures(engine, hooks, headless, seen);
+}
+
 class FrameClock {
   public:
     explicit FrameClock(std::optional<double> fixed) : fixed_(fixed) {}
@@ -152,7 +166,9 @@ int RunApp(const Options& o, const GameHooks& hooks) {
         return 2;
     }
     if (o.place && hooks.choosePlace) hooks.choosePlace(*o.place);
+    int buildFailures = 0;
     engine.LoadSceneNow(scene);
+    if (!SurvivesBuildFailures(engine, hooks, display.IsHeadless(), buildFailures)) return 1;
     std::function<bool()> botDone;
     if (o.bot) {
         if (!hooks.startBot) {
@@ -170,6 +186,10 @@ int RunApp(const Options& o, const GameHooks& hooks) {
         if (!display.IsHeadless() && !PollEvents(display, runtime.Input())) break;
         if (script) FeedScript(*script, Time::RealtimeSinceStartup(), runtime.Input());
         engine.Frame(clock.Next());
+        if (!SurvivesBuildFailures(engine, hooks, display.IsHeadless(), buildFailures)) {
+            exitCode = 1;
+            break;
+        }
         const double now = Time::RealtimeSinceStartup();
         for (size_t i = 0; i < o.captures.size(); ++i) {
             if (captured[i] || now + 1e-9 < o.captures[i].atSeconds) continue;

@@ -17,6 +17,9 @@ struct GameHooks {
     std::function<void(Engine&)> registerScenes;
     /// The scene to open when --scene is not given.
     std::string openingScene;
+    /// The scene a window shows when another scene could not be built (it reads
+    /// Engine::LastBuildFailure); a headless run ends with status 1 instead. May be empty.
+    std::string errorScene;
     /// Applies --place before the match scene loads.
     std::function<void(int place)> choosePlace;
     /// Installs the built-in player of --bot (skill name, "" for the default); may be empty.

@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     platform::GameHooks hooks;
     hooks.registerScenes = RegistraCenas;
     hooks.openingScene = CenaInicial();
+    hooks.errorScene = CenaDeErro();
     hooks.choosePlace = EscolheLugar;
     hooks.startBot = [](platform::Engine& engine, platform::InputSystem& input,
                         const std::string& skill) -> std::function<bool()> {

@@ -2,12 +2,23 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace platform {
 
 using nlohmann::ordered_json;
+
+namespace {
+
+std::string ShortNumber(double n) {
+    std::ostringstream out;
+    out << n;
+    return out.str();
+}
+
+}  // namespace
 
 struct JsonBuilder {
     static JsonValue From(const ordered_json& j, const std::string& where) {
@@ -95,19 +106,16 @@ JsonValue JsonValue::Object() {
 }
 
 JsonValue JsonValue::Parse(std::string_view text, std::string source) {
-    // Reading into a JsonValue recurses once per level: a stored text of nothing but brackets
-    // must be refused long before it can exhaust the stack. No game file nests half as deep.
-    constexpr int kMaxDepth = 64;
-    const auto limitaProfundidade = [&](int depth, nlohmann::json::parse_event_t event,
-                                        ordered_json&) {
-        if (depth > kMaxDepth && (event == nlohmann::json::parse_event_t::object_start ||
-                                  event == nlohmann::json::parse_event_t::array_start))
-            throw JsonError(source + ": nested deeper than " + std::to_string(kMaxDepth));
+    ordered_json j;
+    // The parser tells the depth of each value as it goes: stop before building a deep tree.
+    const auto limite = [&source](int depth, ordered_json::parse_event_t, ordered_json&) {
+        if (depth > kMaxDepth)
+            throw JsonError(source + ": nested deeper than " + std::to_string(kMaxDepth) +
+                            " levels; game data never is");
         return true;
     };
-    ordered_json j;
     try {
-        j = ordered_json::parse(text.begin(), text.end(), limitaProfundidade);
+        j = ordered_json::parse(text.begin(), text.end(), limite);
     } catch (const JsonError&) {
         throw;
     } catch (const std::exception& e) {
@@ -141,6 +149,13 @@ bool JsonValue::AsBool() const {
 double JsonValue::AsNumber() const {
     if (kind_ != Kind::Number) Fail("must be a number");
     return number_;
+}
+
+float JsonValue::AsFloat() const {
+    const double n = AsNumber();
+    if (!std::isfinite(n) || std::fabs(n) > std::numeric_limits<float>::max())
+        Fail("must be a number a float holds, not " + ShortNumber(n));
+    return static_cast<float>(n);
 }
 
 int JsonValue::AsInt() const {
