@@ -8,4 +8,6 @@ void CliqueAbreFechaMissoes::EventoClique() {
     if (GerenciadorMissaoAtiva* band = gerenciador.Get()) band->AbreOuFechaMissoes();
 }
 
-void CliqueAbreFechaMissoes::ActionFinishClique() { isBloqueado = false; }
+void CliqueAbreFechaMissoes::ActionFinishClique() {
+    isBloqueado = false;
+}

@@ -148,6 +148,9 @@ void ControleMissoes::IniciaMissao(Cronometro& con) {
 
 bool ControleMissoes::PontuaEVerificaMissao(TIPO_MISSAO tipo, int pontuacao,
                                             std::string_view tipoDeLixo, bool pegouOrganico) {
+    // The map restores the mission before any match; a match opened on its own (a test, a tool)
+    // reads the same stored mission instead of counting for none.
+    if (Atual() == Missao()) CriaOuRecuperaMissao();
     Missao& m = Atual();
     if (!m.IsAtivo() || m.IsConcluido() || m.tipo != ToInt(tipo)) return false;
     const bool venceu = m.PontuaEChecaVitoria(tipo, pontuacao, tipoDeLixo, pegouOrganico);

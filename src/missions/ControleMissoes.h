@@ -44,7 +44,8 @@ class ControleMissoes {
     /// a period still runs, in which case the mission stays waiting.
     static void IniciaMissao(Cronometro& con);
     /// Adds one match event to the current mission when it is running, not completed and of
-    /// that kind; true only for the event that has just completed it.
+    /// that kind; true only for the event that has just completed it. With no mission restored
+    /// yet in this run, restores it first.
     static bool PontuaEVerificaMissao(TIPO_MISSAO tipo, int pontuacao, std::string_view tipoDeLixo,
                                       bool pegouOrganico);
     static const Missao& MissaoAtual();

@@ -38,7 +38,8 @@ void GerenciadorMissaoAtiva::Start() {
                                "período da missão");
     ControleMissoes::CriaOuRecuperaMissao();
     missao = &ControleMissoes::MissaoAtual();
-    if (missao->IsAtivo() && cronometro) cronometro->SetChave(std::string(ControleMissoes::chave_missao));
+    if (missao->IsAtivo() && cronometro)
+        cronometro->SetChave(std::string(ControleMissoes::chave_missao));
     ExibeTextoAbreFechaTarjeta();
     begin = platform::Time::RealtimeSinceStartup();
 }
@@ -97,7 +98,7 @@ void GerenciadorMissaoAtiva::AbreOuFechaMissoes() {
 platform::Routine GerenciadorMissaoAtiva::DelayAbreFechaMissoes(float delay) {
     co_await platform::Wait(0.8 * delay);
     flagAbraFechaMissoes = !flagAbraFechaMissoes;
-    if (seta) seta->localScale.x = flagAbraFechaMissoes ? -1.f : 1.f;
+    if (seta) seta->localEuler.z = flagAbraFechaMissoes ? 180.f : 0.f;
     if (!missao->IsAtivo()) {
         Mostra(botaoPlayMissao.Get(), flagAbraFechaMissoes);
         Mostra(bau, !flagAbraFechaMissoes);

@@ -53,7 +53,7 @@ class GerenciadorMissaoAtiva : public platform::Component {
     platform::Ref<platform::UiImage> barraProgresso;
     platform::Ref<platform::UiText> textoProgresso;
     platform::Ref<platform::SceneObject> moeda;
-    /// Points where the band will go: mirrored while the band is out.
+    /// An arrow that points where the band will go: turned around while the band is out.
     platform::Ref<platform::SceneObject> seta;
     platform::Sprite bauFechado;
     platform::Sprite bauAberto;

@@ -9,10 +9,10 @@
 #include "platform/core/Json.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
-#include "platform/render/AssetPath.h"
 #include "platform/render/UiImage.h"
 #include "platform/render/UiRect.h"
 #include "platform/render/UiText.h"
+#include "scenes/ValoresCena.h"
 #include "stage/PersonagemLixeira.h"
 #include "toolkit/AreaDeToqueMinima.h"
 #include "toolkit/Util.h"
@@ -74,7 +74,9 @@ struct Montagem {
     }
 };
 
-Color Cor(const JsonValue& v, const char* nome) { return Util::HexToColor(v[nome].AsString()); }
+Color Cor(const JsonValue& v, const char* nome) {
+    return Util::HexToColor(v[nome].AsString());
+}
 
 std::shared_ptr<const platform::SoundClip> Boing() {
     return platform::SoundLibrary::Shared().Get(platform::sounds::kClick);
@@ -99,7 +101,8 @@ void MontaPictograma(Montagem& m, SceneObject& tarja, GerenciadorMissaoAtiva& g,
     m.Retangulo(aro, Color::White(), d / 2);
     auto& disco = m.Caixa(aro, "Disco", {d / 2, d / 2}, {d - 12, d - 12});
     g.discoPictograma = &m.Retangulo(disco, Color::White(), (d - 12) / 2);
-    auto& figura = m.Caixa(disco, "Pictograma", {(d - 12) / 2, (d - 12) / 2}, {d * 0.66f, d * 0.66f});
+    auto& figura =
+        m.Caixa(disco, "Pictograma", {(d - 12) / 2, (d - 12) / 2}, {d * 0.66f, d * 0.66f});
     g.pictograma = &m.Imagem(figura, "svg/ui_estrela.svg");
 }
 
@@ -130,13 +133,16 @@ void MontaTextos(Montagem& m, SceneObject& tarja, GerenciadorMissaoAtiva& g, flo
     g.textoMissao = &texto;
     MontaProgresso(m, tarja, g, {x0 + largura / 2, 116}, largura);
 
-    auto& auxiliar = m.Caixa(tarja, "TextoAuxiliar", {x0 + largura * 0.3f, 160}, {largura * 0.6f, 36});
+    auto& auxiliar =
+        m.Caixa(tarja, "TextoAuxiliar", {x0 + largura * 0.3f, 160}, {largura * 0.6f, 36});
     g.textoAuxiliar = &m.Texto(auxiliar, 24, platform::TextAlign::MiddleLeft, false);
-    auto& tempo = m.Caixa(tarja, "TempoMissao", {x0 + largura * 0.8f, 160}, {largura * 0.4f, 38});
-    auto& relogio = m.Caixa(tempo, "Relogio", {20, 19}, {36, 36});
-    m.Imagem(relogio, "svg/ui_relogio.svg");
-    auto& hora = m.Texto(tempo, 28, platform::TextAlign::MiddleRight, true);
-    g.tempoMissao = &hora;
+    // The clock sits just left of the time, inside the time's object, so both show together.
+    const float xTempo = x0 + largura * 0.6f + 46;
+    const float lTempo = largura * 0.4f - 46;
+    auto& tempo = m.Caixa(tarja, "TempoMissao", {xTempo + lTempo / 2, 160}, {lTempo, 38});
+    auto& relogio = m.Caixa(tempo, "Relogio", {-22, 19}, {40, 40});
+    m.Imagem(relogio, "svg/missao_relogio.svg");
+    g.tempoMissao = &m.Texto(tempo, 28, platform::TextAlign::MiddleLeft, true);
     tempo.SetActive(false);
 }
 
@@ -189,13 +195,13 @@ void MontaAba(Montagem& m, SceneObject& tarja, GerenciadorMissaoAtiva& g, float 
     m.Imagem(botao, "svg/ui_botao_redondo.svg").color = Cor(m.v["tarjeta"], "corBorda");
     auto& icone2 = m.Caixa(botao, "Icone", {32, 32}, {34, 34});
     m.Imagem(icone2, "svg/ui_icone_seta_dir.svg");
-    g.seta = &seta;
+    g.seta = &icone2;
 }
 
 }  // namespace
 
 GerenciadorMissaoAtiva& BuildTarjetaMissao(platform::Scene& scene, SceneObject& canvas) {
-    const auto v = JsonValue::ReadFile(platform::AssetPath("scenes/menu_missao.json"));
+    const auto v = LeValoresCena("menu_missao.json");
     const auto& t = v["tarjeta"];
     Montagem m{scene, v, Cor(t, "corTexto")};
     const float altura = t["altura"].AsFloat();
@@ -215,7 +221,9 @@ GerenciadorMissaoAtiva& BuildTarjetaMissao(platform::Scene& scene, SceneObject& 
     auto& cronometro = tarja.Add<Cronometro>();
     const auto& periodo = v["periodo"];
     auto escala = FromString<CronometroEscala>(periodo["tipoTempo"].AsString());
-    if (!escala) throw platform::JsonError("menu_missao.json: periodo.tipoTempo must be HORAS, MINUTOS or SEGUNDOS");
+    if (!escala)
+        throw platform::JsonError(
+            "menu_missao.json: periodo.tipoTempo must be HORAS, MINUTOS or SEGUNDOS");
     cronometro.tipoTempo = *escala;
     cronometro.quantidade = periodo["quantidade"].AsInt();
 
