@@ -20,6 +20,11 @@ std::string CenaDeErro() {
     return kCenaErro;
 }
 
+std::vector<std::string> CenasDoRobo() {
+    if (CenaInicial() == "Jogo") return {"Jogo"};
+    return {"Jogo", CenaInicial()};
+}
+
 // Until the map exists, the game opens straight on a match at the first place.
 std::string CenaInicial() {
     return "Jogo";

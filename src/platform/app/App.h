@@ -4,6 +4,7 @@
 /// through GameHooks, so the loop knows no scene.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/app/Options.h"
 
@@ -26,9 +27,12 @@ struct GameHooks {
     /// Returns a test telling when the player has played its match to the end: a headless run
     /// without --frames stops then.
     std::function<std::function<bool()>(Engine&, InputSystem&, const std::string& skill)> startBot;
+    /// The scenes the built-in player can start from; --bot elsewhere is a usage error.
+    std::vector<std::string> botScenes;
 };
 
-/// Runs the game until it quits or --frames is reached; returns the process exit code.
+/// Runs the game until it quits or --frames is reached; returns the process exit code. A mistake
+/// of the command line found only now throws UsageError.
 int RunApp(const Options& options, const GameHooks& hooks);
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/core/Json.h"
 
+#include "platform/core/Printable.h"
+
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -9,16 +11,6 @@
 namespace platform {
 
 using nlohmann::ordered_json;
-
-namespace {
-
-std::string ShortNumber(double n) {
-    std::ostringstream out;
-    out << n;
-    return out.str();
-}
-
-}  // namespace
 
 struct JsonBuilder {
     static JsonValue From(const ordered_json& j, const std::string& where) {

@@ -1,5 +1,7 @@
 #include "platform/core/JsonRanges.h"
 
+#include "platform/core/Printable.h"
+
 #include <sstream>
 
 namespace platform {
@@ -34,12 +36,6 @@ bool Matches(const std::string& pattern, const std::string& path) {
         if (p[i].suffix != q[i].suffix || (p[i].name != "*" && p[i].name != q[i].name))
             return false;
     return true;
-}
-
-std::string Short(double n) {
-    std::ostringstream out;
-    out << n;
-    return out.str();
 }
 
 }  // namespace
@@ -80,10 +76,10 @@ void JsonRanges::Check(const JsonValue& document) const {
         const Range* r = Find(path);
         if (!r || (n >= r->min && n <= r->max)) return;
         if (v.IsArray())
-            throw JsonError(v.Where() + " has " + Short(n) + " entries; it must have from " +
-                            Short(r->min) + " to " + Short(r->max));
-        throw JsonError(v.Where() + " is " + Short(n) + "; it must be from " + Short(r->min) +
-                        " to " + Short(r->max));
+            throw JsonError(v.Where() + " has " + ShortNumber(n) + " entries; it must have from " +
+                            ShortNumber(r->min) + " to " + ShortNumber(r->max));
+        throw JsonError(v.Where() + " is " + ShortNumber(n) + "; it must be from " +
+                        ShortNumber(r->min) + " to " + ShortNumber(r->max));
     };
     Walk(document, "", check);
 }
