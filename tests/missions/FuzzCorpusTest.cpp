@@ -6,30 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+
+#include "support/ReproduzCorpus.h"
 
 namespace {
 
-size_t Reproduz(const char* pasta, int (*alvo)(const uint8_t*, size_t)) {
-    const auto corpus = std::filesystem::path(__FILE__).parent_path() / "../../fuzz/corpus" / pasta;
-    size_t arquivos = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
-        SCOPED_TRACE(entry.path().filename().string());
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-        EXPECT_EQ(alvo(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), 0);
-        ++arquivos;
-    }
-    return arquivos;
-}
+const std::filesystem::path kCorpus =
+    std::filesystem::path(__FILE__).parent_path() / "../../fuzz/corpus";
 
 }  // namespace
 
 TEST(FuzzMissoes, CadaMissaoGuardadaDoCorpusInicialELidaOuRecusadaSemFalhar) {
-    EXPECT_GE(Reproduz("missao_guardada", FuzzMissaoGuardada), 5u);
+    EXPECT_GE(ReproduzCorpus(kCorpus / "missao_guardada", FuzzMissaoGuardada), 5u);
 }
 
 TEST(FuzzMissoes, CadaRegistroDoCorpusInicialELidoOuRecusadoSemFalhar) {
-    EXPECT_GE(Reproduz("registro_missao", FuzzRegistroMissao), 5u);
+    EXPECT_GE(ReproduzCorpus(kCorpus / "registro_missao", FuzzRegistroMissao), 5u);
 }
