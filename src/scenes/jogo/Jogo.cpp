@@ -17,8 +17,8 @@
 #include "scenes/jogo/JogoPersonagens.h"
 #include "scenes/jogo/JogoPlacar.h"
 #include "scenes/jogo/JogoRabiscos.h"
-#include "scenes/jogo/JogoSom.h"
 #include "scenes/jogo/JogoResultados.h"
+#include "scenes/jogo/JogoSom.h"
 #include "scenes/jogo/JogoTutorial.h"
 #include "scenes/jogo/JogoValores.h"
 #include "stage/Personagens.h"
@@ -64,8 +64,9 @@ void ConstroiJogo(platform::Scene& scene) {
     canvas.Add<platform::Canvas>();
     gm.placar = &BuildPlacar(canvas, valores);
     gm.BarraDeTempo = &BuildBarraDeTempo(scene, canvas);
-    gm.notificacoes = &BuildAvisoMissao(canvas);
     gm.pontuacao = &BuildResultados(scene, canvas).Obj();
+    // After the results, so that a mission completed by the match's end shows in front of them.
+    gm.notificacoes = &BuildAvisoMissao(canvas);
 
     BuildTutorial(scene, gm.Obj(), vistas.centro, tamanho);
 }

@@ -135,7 +135,7 @@ void MontaTextos(Montagem& m, SceneObject& tarja, GerenciadorMissaoAtiva& g, flo
 
     auto& auxiliar =
         m.Caixa(tarja, "TextoAuxiliar", {x0 + largura * 0.3f, 160}, {largura * 0.6f, 36});
-    g.textoAuxiliar = &m.Texto(auxiliar, 24, platform::TextAlign::MiddleLeft, false);
+    g.textoAuxiliar = &m.Texto(auxiliar, 26, platform::TextAlign::MiddleLeft, false);
     // The clock sits just left of the time, inside the time's object, so both show together.
     const float xTempo = x0 + largura * 0.6f + 46;
     const float lTempo = largura * 0.4f - 46;
