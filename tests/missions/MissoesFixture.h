@@ -27,9 +27,9 @@ class ContaFlush : public platform::MemoryStore {
     int flushes = 0;
 };
 
-struct Missoes : ::testing::Test {
-    using TIPO = ControleMissoes::TIPO_MISSAO;
-
+/// The clocks and the store of the mission rules: installed while alive, then the real ones
+/// again. Both clocks move together, as they do while nobody touches the phone's clock.
+struct AmbienteMissoes {
     platform::ScopedTimeZone tz{"<-03>3"};
     DateTime inicio = DateTime::FromLocal(2024, 5, 1, 10, 0);
     std::shared_ptr<platform::FakeTrustedClock> confiavel =
@@ -37,28 +37,36 @@ struct Missoes : ::testing::Test {
     std::shared_ptr<platform::FakeDeviceClock> aparelho =
         std::make_shared<platform::FakeDeviceClock>(inicio);
     std::shared_ptr<ContaFlush> store = std::make_shared<ContaFlush>();
-    /// The band's countdown: a daily mission.
-    Cronometro cronometro;
 
-    void SetUp() override {
+    AmbienteMissoes() {
         platform::TrustedClock::SetInstance(confiavel);
         platform::DeviceClock::SetCurrent(aparelho);
         platform::PreferenceStore::SetCurrent(store);
         ControleMissoes::ReiniciaEstado();
-        cronometro.tipoTempo = Cronometro::Escala::HORAS;
-        cronometro.quantidade = 24;
     }
-    void TearDown() override {
+    ~AmbienteMissoes() {
         ControleMissoes::ReiniciaEstado();
         platform::TrustedClock::SetInstance(nullptr);
         platform::DeviceClock::SetCurrent(nullptr);
         platform::PreferenceStore::SetCurrent(nullptr);
     }
-
     void Passa(Ticks d) {
         aparelho->Advance(d);
         confiavel->Advance(d);
     }
+};
+
+struct Missoes : ::testing::Test, AmbienteMissoes {
+    using TIPO = ControleMissoes::TIPO_MISSAO;
+
+    /// The band's countdown: a daily mission.
+    Cronometro cronometro;
+
+    void SetUp() override {
+        cronometro.tipoTempo = Cronometro::Escala::HORAS;
+        cronometro.quantidade = 24;
+    }
+
     std::string Guardada() const { return store->GetString("Missao"); }
     const ControleMissoes::Missao& Atual() const { return ControleMissoes::MissaoAtual(); }
 

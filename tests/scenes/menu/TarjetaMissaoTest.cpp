@@ -10,16 +10,13 @@
 #include "foundation/Database.h"
 #include "missions/GerenciadorMissaoAtiva.h"
 #include "missions/MissaoGuardada.h"
+#include "missions/MissoesFixture.h"
 #include "platform/app/Runtime.h"
-#include "platform/clock/FakeDeviceClock.h"
-#include "platform/clock/ScopedTimeZone.h"
-#include "platform/clock/TrustedClock.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/UiImage.h"
 #include "platform/render/UiLayout.h"
 #include "platform/render/UiText.h"
-#include "platform/store/MemoryStore.h"
 #include "scenes/vitrine/VitrineMissao.h"
 #include "toolkit/AbstractCliqueBounce.h"
 
@@ -32,31 +29,14 @@ namespace {
 
 constexpr double DT = 0.02;
 
-struct TarjetaMissao : ::testing::Test {
-    platform::ScopedTimeZone tz{"<-03>3"};
-    DateTime inicio = DateTime::FromLocal(2024, 5, 1, 10, 0);
-    std::shared_ptr<platform::FakeTrustedClock> confiavel =
-        std::make_shared<platform::FakeTrustedClock>(inicio);
-    std::shared_ptr<platform::FakeDeviceClock> aparelho =
-        std::make_shared<platform::FakeDeviceClock>(inicio);
-    std::shared_ptr<platform::MemoryStore> store = std::make_shared<platform::MemoryStore>();
+struct TarjetaMissao : ::testing::Test, missoes_test::AmbienteMissoes {
     std::unique_ptr<platform::Runtime> runtime;
     GerenciadorMissaoAtiva* g = nullptr;
 
-    void SetUp() override {
-        platform::TrustedClock::SetInstance(confiavel);
-        platform::DeviceClock::SetCurrent(aparelho);
-        platform::PreferenceStore::SetCurrent(store);
-        ControleMissoes::ReiniciaEstado();
-        AbstractCliqueBounce::isBloqueado = false;
-    }
+    void SetUp() override { AbstractCliqueBounce::isBloqueado = false; }
     void TearDown() override {
         runtime.reset();
-        ControleMissoes::ReiniciaEstado();
         AbstractCliqueBounce::isBloqueado = false;
-        platform::TrustedClock::SetInstance(nullptr);
-        platform::DeviceClock::SetCurrent(nullptr);
-        platform::PreferenceStore::SetCurrent(nullptr);
     }
 
     /// The map opened (again): a fresh scene over what the store holds.
@@ -77,10 +57,6 @@ struct TarjetaMissao : ::testing::Test {
         for (int i = 0; i < quadros; ++i) runtime->Frame(DT);
     }
     void Segundos(double s) { Passo(static_cast<int>(s / DT + 0.5)); }
-    void PassaRelogio(platform::Ticks d) {
-        aparelho->Advance(d);
-        confiavel->Advance(d);
-    }
 
     SceneObject& Objeto(const char* nome) { return *runtime->GetEngine().Find(nome); }
     /// A tap at the centre of a control, in window pixels (top-left origin).
@@ -147,12 +123,12 @@ TEST_F(TarjetaMissao, PlayIniciaOPeriodoMostraOTempoEUmSegundoDepoisRecolheATarj
     Toca("BotaoPlayMissao");
     EXPECT_TRUE(ControleMissoes::MissaoAtual().IsAtivo());
     EXPECT_EQ(Database::GeTimeStamp("cronometro_missao", {}), inicio + 24h);
-    PassaRelogio(1s);
+    Passa(1s);
     Segundos(0.8);  // a poll while the band is still out
     EXPECT_TRUE(TempoVisivel());
     EXPECT_TRUE(g->flagAbraFechaMissoes);
     EXPECT_EQ(Texto(g->tempoMissao), " 23:59:59");
-    PassaRelogio(4s);
+    Passa(4s);
     Segundos(0.8);
     EXPECT_EQ(Texto(g->tempoMissao), " 23:59:55");
     EXPECT_FALSE(PlayVisivel());
@@ -161,7 +137,7 @@ TEST_F(TarjetaMissao, PlayIniciaOPeriodoMostraOTempoEUmSegundoDepoisRecolheATarj
     EXPECT_FLOAT_EQ(X(), aberta - GerenciadorMissaoAtiva::DESLOCAMENTO);
     EXPECT_FALSE(g->flagAbraFechaMissoes);
     EXPECT_FALSE(AbstractCliqueBounce::isBloqueado);
-    PassaRelogio(1h);
+    Passa(1h);
     Segundos(0.8);
     EXPECT_EQ(Texto(g->tempoMissao), " 22:59:55");
 
@@ -201,7 +177,7 @@ TEST_F(TarjetaMissao, FimDoPeriodoComOMapaAbertoTrazAProximaMissaoNoProximoPoll)
     EXPECT_EQ(Texto(g->textoProgresso), "12 / 50");
     EXPECT_FLOAT_EQ(g->barraProgresso->fillAmount, 12.f / 50);
     EXPECT_TRUE(TempoVisivel());
-    PassaRelogio(10s);
+    Passa(10s);
     Segundos(g->timeVerificacao + 2 * DT);
     EXPECT_EQ(Texto(g->textoMissao), "Complete 1 jogo sem coletar lixo proibido");
     EXPECT_EQ(Texto(g->valorMissao), "10 moedas");
