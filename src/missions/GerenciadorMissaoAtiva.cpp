@@ -83,6 +83,7 @@ void GerenciadorMissaoAtiva::Verifica() {
 
 void GerenciadorMissaoAtiva::IniciaMissao(Cronometro& con) {
     ControleMissoes::IniciaMissao(con);
+    liberaTravaPendente_ = true;
     StartRoutine(DelayIniciaMissao(1));
 }
 
@@ -112,7 +113,15 @@ platform::Routine GerenciadorMissaoAtiva::DelayIniciaMissao(float delay) {
     Mostra(botaoPlayMissao.Get(), false);
     Mostra(bau, true);
     AbstractCliqueBounce::isBloqueado = false;
+    liberaTravaPendente_ = false;
     AbreOuFechaMissoes();
+}
+
+void GerenciadorMissaoAtiva::OnDisable() {
+    // The delayed start dies with the band (the back key may leave the map within its second):
+    // the lock it was to open would otherwise keep every button of the next screen dead.
+    if (liberaTravaPendente_) AbstractCliqueBounce::isBloqueado = false;
+    liberaTravaPendente_ = false;
 }
 
 const GerenciadorMissaoAtiva::Pictograma* GerenciadorMissaoAtiva::PictogramaDe(

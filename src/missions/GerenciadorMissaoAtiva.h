@@ -81,6 +81,7 @@ class GerenciadorMissaoAtiva : public platform::Component {
 
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 
     LNL_CLONEABLE(GerenciadorMissaoAtiva)
 
@@ -88,6 +89,8 @@ class GerenciadorMissaoAtiva : public platform::Component {
     platform::Routine DelayAbreFechaMissoes(float delay);
     platform::Routine DelayIniciaMissao(float delay);
     void Verifica();
+    /// True from the play button's press until the delayed start opens the click lock.
+    bool liberaTravaPendente_ = false;
     /// Picture, progress bar, chest and coin: what tells the mission without reading.
     void ExibeImagens();
 };

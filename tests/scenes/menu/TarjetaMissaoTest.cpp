@@ -200,3 +200,16 @@ TEST_F(TarjetaMissao, PlayComOPeriodoAindaCorrendoDeixaEsperandoMasRecolheATarja
     EXPECT_FALSE(g->flagAbraFechaMissoes);
     EXPECT_FALSE(AbstractCliqueBounce::isBloqueado);
 }
+
+TEST_F(TarjetaMissao, SairDoMapaLogoDepoisDoPlayNaoDeixaOsBotoesTravados) {
+    Abre();
+    Toca("Bau");
+    Segundos(2);
+    // The play button's bounce is over; the band still holds the lock for its delayed start.
+    AbstractCliqueBounce::isBloqueado = true;
+    g->IniciaMissao(*g->cronometro);
+    Segundos(0.5);
+    runtime->GetEngine().LoadSceneNow("VitrineMissao");  // the back key, within the second
+    EXPECT_FALSE(AbstractCliqueBounce::isBloqueado);
+    EXPECT_TRUE(ControleMissoes::MissaoAtual().IsAtivo());
+}
