@@ -9,7 +9,7 @@
 #include "missions/MissaoGuardada.h"
 #include "missions/RegistroMissao.h"
 
-static int FuzzMissaoGuardada(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view texto(reinterpret_cast<const char*>(data), size);
     LeituraMissaoGuardada lida = LeMissaoGuardada(texto);
     if (!lida.missao) {
@@ -26,9 +26,3 @@ static int FuzzMissaoGuardada(const uint8_t* data, size_t size) {
         (void)m.PontuaEChecaVitoria(tipo, pontos, m.tipoDeLixoObjetivo, false);
     return 0;
 }
-
-#ifndef LNL_FUZZ_REPLAY
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return FuzzMissaoGuardada(data, size);
-}
-#endif

@@ -7,7 +7,7 @@
 
 #include "missions/RegistroMissao.h"
 
-static int FuzzRegistroMissao(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view registro(reinterpret_cast<const char*>(data), size);
     LeituraRegistroMissao lido = LeRegistroMissao(registro);
     if (!lido.missao) {
@@ -19,9 +19,3 @@ static int FuzzRegistroMissao(const uint8_t* data, size_t size) {
     if (LeRegistroMissao(EscreveRegistroMissao(m)).missao != m) std::abort();
     return 0;
 }
-
-#ifndef LNL_FUZZ_REPLAY
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return FuzzRegistroMissao(data, size);
-}
-#endif

@@ -1,7 +1,11 @@
 // The two mission fuzz targets replayed over their seed corpora, so that every build runs them.
-#define LNL_FUZZ_REPLAY
+// Both define the fuzzer's entry point: each gets a name of its own here.
+#define LLVMFuzzerTestOneInput FuzzMissaoGuardada
 #include "../../fuzz/fuzz_missao_guardada.cpp"
+#undef LLVMFuzzerTestOneInput
+#define LLVMFuzzerTestOneInput FuzzRegistroMissao
 #include "../../fuzz/fuzz_registro_missao.cpp"
+#undef LLVMFuzzerTestOneInput
 
 #include <gtest/gtest.h>
 
