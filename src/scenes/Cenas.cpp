@@ -6,6 +6,7 @@
 #include "scenes/vitrine/Vitrine.h"
 #include "scenes/vitrine/VitrineMissao.h"
 #include "scenes/vitrine/VitrineResultados.h"
+#include "scenes/vitrine_avisos/VitrineAvisos.h"
 
 void RegistraCenas(platform::Engine& engine) {
     RegisterJogo(engine);
@@ -14,6 +15,7 @@ void RegistraCenas(platform::Engine& engine) {
     RegisterVitrine(engine);
     RegisterVitrineResultados(engine);
     RegisterVitrineMissao(engine);
+    RegisterVitrineAvisos(engine);
 }
 
 std::string CenaDeErro() {

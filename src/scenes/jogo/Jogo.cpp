@@ -18,11 +18,11 @@
 #include "scenes/jogo/JogoPlacar.h"
 #include "scenes/jogo/JogoRabiscos.h"
 #include "scenes/jogo/JogoResultados.h"
-#include "scenes/jogo/JogoSom.h"
 #include "scenes/jogo/JogoTutorial.h"
 #include "scenes/jogo/JogoValores.h"
 #include "stage/Personagens.h"
 #include "stage/Rabiscos.h"
+#include "toolkit/SomDaCena.h"
 
 using platform::Vec2;
 
@@ -67,6 +67,7 @@ void ConstroiJogo(platform::Scene& scene) {
     gm.pontuacao = &BuildResultados(scene, canvas).Obj();
     // After the results, so that a mission completed by the match's end shows in front of them.
     gm.notificacoes = &BuildAvisoMissao(canvas);
+    BuildBotaoSom(canvas, {1, 1});
 
     BuildTutorial(scene, gm.Obj(), vistas.centro, tamanho);
 }

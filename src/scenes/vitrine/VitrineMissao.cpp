@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "platform/audio/SoundPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteDisplay.h"
 #include "scenes/menu/MenuMissao.h"
+#include "toolkit/SomDaCena.h"
 
 using namespace platform;
 
@@ -31,23 +31,17 @@ void MontaMapa(Scene& cena) {
     });
 }
 
-// The clicks play on the second player, as on every screen of the game.
-void MontaSom(Scene& cena) {
-    auto& gerente = cena.Create("SoundManager");
-    gerente.SetTag("SoundManager");
-    for (int i = 0; i < 4; ++i) gerente.Add<SoundPlayer>();
-}
-
 }  // namespace
 
 void RegisterVitrineMissao(Engine& engine) {
     engine.RegisterScene("VitrineMissao", [](Scene& cena) {
         SortingLayers::SetNames({"Fundo", "Default", "UI"});
         MontaMapa(cena);
-        MontaSom(cena);
+        BuildSoundManager(cena);
         auto& canvas = cena.Create("MainCanvas");
         canvas.SetTag("MainCanvas");
         canvas.Add<Canvas>();
         BuildTarjetaMissao(cena, canvas);
+        BuildBotaoSom(canvas, {1, 1});
     });
 }
