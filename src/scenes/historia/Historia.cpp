@@ -48,7 +48,7 @@ std::vector<Vec3> Tira(Scene& cena, const platform::JsonValue& v, float escala) 
         const Vec2 centro{passo * static_cast<float>(i), i % 2 ? -0.12f : 0.12f};
         historia::BuildQuadro(
             cena, tira, "Quadro" + std::to_string(i + 1),
-            {q["arte"].AsString(), q["composicao"].AsString(), q["legenda"].AsString()}, centro);
+            {q["arte"].AsString(), q["legenda"].AsString()}, centro);
         centros.push_back({centro.x * escala, centro.y * escala, -10});
     }
     return centros;

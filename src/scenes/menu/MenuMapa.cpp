@@ -30,7 +30,9 @@ namespace {
 
 // Canvas units kept for the top bar, the button column on the right and the margins.
 constexpr float kBarra = 128, kColuna = 200, kMargem = 18;
-constexpr float kLarguraBadge = 200.f / 240.f;  // the score badge, as a share of its art's width
+// In map units: a landmark's width (its art is square, its ground patch's centre 103/128 down)
+// and the score pill's width.
+constexpr float kMarco = 190, kChaoDoMarco = 103.f / 128.f, kBadge = 150;
 
 /// Map art units (y down, origin at the top-left corner) to the map's own frame (world units,
 /// centred, y up).
@@ -202,16 +204,22 @@ ItemEspacoMenu& Lugar(Scene& cena, SceneObject& mapa, const platform::JsonValue&
     area.size = {toque[2].AsFloat() * e.k, toque[3].AsFloat() * e.k};
     area.isTrigger = true;
 
+    // The place's landmark stands on its stop (its ground patch a little above the stop's
+    // centre), its best score on the pill just under the stop and its name under that (Quinzo,
+    // standing on the stop, hides only the landmark of the place he is at).
     auto& rotulo = cena.Create("Rotulo", &lugar);
-    const Vec2 r = e.Local(Par(l["rotulo"])) - centro;
+    const Vec2 r = parada - centro;
     rotulo.localPosition = {r.x, r.y, 0};
-    const float badge = 240 * kLarguraBadge * e.k;
-    auto& fundo = Figura(cena, rotulo, "badge", "svg/mapa_lugar.svg", badge / 2, 10);
-    fundo.Obj().localPosition = {0, -22 * e.k, 0};
-    Letreiro(cena, rotulo, "Nome", {0, 42 * e.k}, 36 * e.k, platform::Color::White(),
+    auto& marco = Figura(cena, rotulo, "marco", l["marco"].AsString(), kMarco * e.k, 5);
+    marco.sprite.pivot = {0.5f, 1 - kChaoDoMarco};
+    marco.Obj().localPosition = {0, 5 * e.k, 0};
+    Letreiro(cena, rotulo, "Nome", {0, -88 * e.k}, 34 * e.k, platform::Color::White(),
              Util::HexToColor("#2d4f86"))
         .SetText(l["nome"].AsString());
-    auto& placar = Letreiro(cena, rotulo, "Placar", {badge * 34 / 240, -22 * e.k}, 40 * e.k,
+    const float badge = kBadge * e.k;
+    auto& fundo = Figura(cena, rotulo, "badge", "svg/mapa_lugar.svg", badge / 2, 10);
+    fundo.Obj().localPosition = {0, -40 * e.k, 0};
+    auto& placar = Letreiro(cena, rotulo, "Placar", {badge * 34 / 240, -40 * e.k}, 30 * e.k,
                             Util::HexToColor("#2d4f86"), platform::Color::White());
 
     return lugar.Add<ItemEspacoMenu>([&](ItemEspacoMenu& i) {
