@@ -46,9 +46,8 @@ std::vector<Vec3> Tira(Scene& cena, const platform::JsonValue& v, float escala) 
         const auto& q = quadros[i];
         // A gentle zigzag, so the strip reads as pages laid on a table.
         const Vec2 centro{passo * static_cast<float>(i), i % 2 ? -0.12f : 0.12f};
-        historia::BuildQuadro(
-            cena, tira, "Quadro" + std::to_string(i + 1),
-            {q["arte"].AsString(), q["legenda"].AsString()}, centro);
+        historia::BuildQuadro(cena, tira, "Quadro" + std::to_string(i + 1),
+                              {q["arte"].AsString(), q["legenda"].AsString()}, centro);
         centros.push_back({centro.x * escala, centro.y * escala, -10});
     }
     return centros;

@@ -24,7 +24,7 @@ void PaginasDoGibi::Update() {
 void BuildPaginas(platform::Scene& cena, platform::SceneObject& canvas,
                   MoveCameraCinematica& camera, int paginas) {
     const float passo = 44;
-    auto& fila = Elemento(cena, "Paginas", canvas, {0, 34}, {passo * paginas + 24, 48}, {0.5f, 0});
+    auto& fila = Elemento(cena, "Paginas", canvas, {0, 26}, {passo * paginas + 24, 48}, {0.5f, 0});
     Caixa(fila, Cor("#2d4f86", 0.55f), 24);
     auto& p = fila.Add<PaginasDoGibi>();
     p.camera = &camera;

@@ -63,9 +63,9 @@ SceneObject& BuildQuadro(Scene& cena, SceneObject& pai, const std::string& nome,
     legenda.localPosition = {0, -kQuadro.y / 2 + kAlturaLegenda / 2 + 0.2f, 0};
     auto& t = legenda.Add<platform::WorldText>();
     t.text = q.legenda;
-    t.fontSize = 0.5f;
+    t.fontSize = 0.44f;
     t.bold = true;
-    t.wrapWidth = kFigura.x - 0.4f;
+    t.wrapWidth = kFigura.x - 0.2f;
     t.color = tinta;
     t.sortingLayerName = "Frente";
     t.sortingOrder = LEGENDA;

@@ -47,18 +47,21 @@ void BuildPortas(Scene& cena, SceneObject& canvas, const platform::JsonValue& v,
     const auto& b = v["botoes"];
     Moedas(cena, canvas);
 
-    DesenhoBotao loja{"BotaoLoja", "svg/ui_icone_loja.svg", b["loja"].AsString(), {-100, 190},
-                      {1, 0.5f}};
+    DesenhoBotao loja{
+        "BotaoLoja", "svg/ui_icone_loja.svg", b["loja"].AsString(), {-100, 190}, {1, 0.5f}};
     loja.cor = Cor(cores["laranja"].AsString().c_str());
     NovoBotao<AcaoBotao>(cena, canvas, loja).nomeBotao = AcaoBotaoNomes::LOJA;
 
-    DesenhoBotao turma{"BotaoTurma", "svg/ui_icone_turma.svg", b["turma"].AsString(), {-100, 10},
-                       {1, 0.5f}};
+    DesenhoBotao turma{
+        "BotaoTurma", "svg/ui_icone_turma.svg", b["turma"].AsString(), {-100, 10}, {1, 0.5f}};
     turma.cor = Cor(cores["roxo"].AsString().c_str());
     Porta(cena, canvas, turma, telas::TURMA, cortina);
 
-    DesenhoBotao progresso{"BotaoProgresso", "svg/ui_icone_progresso.svg",
-                           b["progresso"].AsString(), {-100, -170}, {1, 0.5f}};
+    DesenhoBotao progresso{"BotaoProgresso",
+                           "svg/ui_icone_progresso.svg",
+                           b["progresso"].AsString(),
+                           {-100, -170},
+                           {1, 0.5f}};
     progresso.cor = Cor(cores["verde"].AsString().c_str());
     Porta(cena, canvas, progresso, telas::PROGRESSO, cortina);
 }

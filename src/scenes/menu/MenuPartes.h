@@ -25,8 +25,8 @@ AreaDoMapa MedeAreaDoMapa();
 /// The map (its animator is `minimap`), its six places, their anchors and Quinzo.
 Ponteiro& BuildMapa(platform::Scene& cena, const platform::JsonValue& v, AnimacoesMenu& menu);
 /// The coin counter and the shop, roster and progress buttons (drawn under the shop panel).
-void BuildPortas(platform::Scene& cena, platform::SceneObject& canvas,
-                 const platform::JsonValue& v, platform::Animator& cortina);
+void BuildPortas(platform::Scene& cena, platform::SceneObject& canvas, const platform::JsonValue& v,
+                 platform::Animator& cortina);
 /// The shop panel with its animator (`loja`): over the map, the counter and the doors.
 platform::Animator& BuildPainelLoja(platform::Scene& cena, platform::SceneObject& canvas);
 /// Back and the sound switch, over everything (back closes the shop). Returns back.
