@@ -87,9 +87,22 @@ std::string Sprite::Name() const {
     return dot == std::string::npos ? base : base.substr(0, dot);
 }
 
+namespace {
+
+std::map<std::string, Vec2>& NaturalSizes() {
+    static std::map<std::string, Vec2> sizes;
+    return sizes;
+}
+
+}  // namespace
+
+void Sprite::ForgetNaturalSizes() {
+    NaturalSizes().clear();
+}
+
 Vec2 Sprite::NaturalSize() const {
     if (file.empty()) return {};
-    static std::map<std::string, Vec2> cache;
+    std::map<std::string, Vec2>& cache = NaturalSizes();
     const std::string path = AssetPath(file);
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     std::ifstream in(path, std::ios::binary);

@@ -30,6 +30,9 @@ struct Sprite {
     std::string Name() const;
     /// The file's own width and height (SVG units); {0,0} when it cannot be read (reported once).
     Vec2 NaturalSize() const;
+    /// Forgets every file size read so far, and so which files were reported (tests; art
+    /// rewritten on disk).
+    static void ForgetNaturalSizes();
     Vec2 WorldSize() const;
     /// Width over height of the file; 1 when unknown.
     float Aspect() const;
