@@ -10,6 +10,7 @@
 #include "menu/GameSetup.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "roster/ConfigTurma.h"
 #include "stage/Personagens.h"
 
 void GameManager::FinalizaJogo() {
@@ -19,6 +20,10 @@ void GameManager::FinalizaJogo() {
     CameraManager::CameraBaixo();
     CheckMissao(ControleMissoes::TIPO_MISSAO::COMPLETAR_JOGOS, "", 1);
     CheckMissao(ControleMissoes::TIPO_MISSAO::COMPLETAR_JOGOS_SEM_LIXO, "", 1);
+    // The friend who played along gets its stars now, like the coins: a child who leaves at
+    // once keeps them. Its notices wait for the results to be counted.
+    if (auto* turma = dynamic_cast<ConfigTurma*>(ConfigBrivanos::FindMe()))
+        turma->AnunciaFimDePartida(turma->FimDePartida(acertosNaPartida, pontos));
     StartRoutine(RegistraPontuacao());
 }
 

@@ -93,6 +93,7 @@ void GameManager::ExecuteColeta(Lixo& lixo, platform::SceneObject* cesto) {
         empurrao = -30;
     }
     if (acertou) {
+        ++acertosNaPartida;
         AddPontos(acerto);
         CheckMissao(ControleMissoes::TIPO_MISSAO::COLETAR_OBJETOS_TIPO, ToString(lixo.GetTipo()),
                     1);

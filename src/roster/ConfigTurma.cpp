@@ -102,3 +102,14 @@ TurmaNaPartida ConfigTurma::FimDePartida(int acertos, int pontuacao) {
                             r.presente->NomePresente());
     return r;
 }
+
+void ConfigTurma::AnunciaFimDePartida(TurmaNaPartida resultado) {
+    if (!resultado.quem || !IsActiveAndEnabled()) return;
+    StartRoutine(Anuncia(resultado));
+}
+
+platform::Routine ConfigTurma::Anuncia(TurmaNaPartida resultado) {
+    co_await platform::Wait(esperaAnunciosSegundos);
+    // TODO notices
+    (void)resultado;
+}

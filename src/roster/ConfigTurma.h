@@ -61,6 +61,12 @@ class ConfigTurma : public ConfigBrivanos {
 
     /// The end of a match with `acertos` right deliveries and `pontuacao` points.
     TurmaNaPartida FimDePartida(int acertos, int pontuacao);
+    /// Announces what the match changed, one notice after another, once the results have been
+    /// counted up (`esperaAnunciosSegundos`), each shown `intervaloAnunciosSegundos` apart.
+    void AnunciaFimDePartida(TurmaNaPartida resultado);
+
+    float esperaAnunciosSegundos = 4.8f;
+    float intervaloAnunciosSegundos = 2.9f;
 
     LNL_CLONEABLE(ConfigTurma)
 
@@ -71,6 +77,7 @@ class ConfigTurma : public ConfigBrivanos {
     Personagem* Um(EnumPersonagem p) const { return porEnum[static_cast<size_t>(p)].get(); }
     void ConfereFichas() const;
     void RestauraSelecao();
+    platform::Routine Anuncia(TurmaNaPartida resultado);
 
     // Shared, so that a clone of the component (the engine copies values) sees the same records.
     std::array<std::shared_ptr<Personagem>, 7> porEnum;
