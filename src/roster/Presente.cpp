@@ -17,7 +17,7 @@ std::string TrocaTodos(std::string texto, std::string_view de, std::string_view 
 Presente::Presente(std::string nomePersonagem_, std::string nomePresente_, int pontuacao_)
     : nomePersonagem(std::move(nomePersonagem_)),
       nomePresente(std::move(nomePresente_)),
-      nomeAudio(TrocaTodos(nomePresente, "item", "audio")),
+      nomeAudio(NomeDoAudio(nomePresente)),
       pontuacao(pontuacao_),
       key_entregue(nomePersonagem + nomePresente + std::string(KEY_ENTREGUE)),
       key_aberto(nomePersonagem + nomePresente + std::string(KEY_ABERTO)) {
@@ -25,6 +25,10 @@ Presente::Presente(std::string nomePersonagem_, std::string nomePresente_, int p
     if (nomePresente.find("item") == std::string::npos)
         platform::Log::Warning(
             "Nome do presente precisa conter a palavra 'item'. \n Ex: tavico_raquete_item_01");
+}
+
+std::string Presente::NomeDoAudio(std::string nomePresente) {
+    return TrocaTodos(std::move(nomePresente), "item", "audio");
 }
 
 void Presente::Load() {

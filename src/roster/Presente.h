@@ -13,6 +13,8 @@ class Presente {
     static constexpr std::string_view KEY_ABERTO = "ABERTO";
 
     Presente(std::string nomePersonagem, std::string nomePresente, int pontuacao);
+    /// The sound name of a gift name: every "item" turned into "audio".
+    static std::string NomeDoAudio(std::string nomePresente);
 
     /// Reads both flags, but only when the "ENTREGUE" key exists (a missing "ABERTO" reads 0).
     void Load();

@@ -2,17 +2,23 @@
 
 #include "menu/GameSetup.h"
 #include "scenes/jogo/Jogo.h"
+#include "scenes/turma/Turma.h"
 #include "scenes/vitrine/Vitrine.h"
 #include "scenes/vitrine/VitrineResultados.h"
 
 void RegistraCenas(platform::Engine& engine) {
     RegisterJogo(engine);
+    RegisterTurma(engine);
     // Showcases of what the engine and the results panel draw, for captures and checks.
     RegisterVitrine(engine);
     RegisterVitrineResultados(engine);
 }
 
 // Until the map exists, the game opens straight on a match at the first place.
-std::string CenaInicial() { return "Jogo"; }
+std::string CenaInicial() {
+    return "Jogo";
+}
 
-void EscolheLugar(int lugar) { GameSetup::SelecionaLugar(lugar); }
+void EscolheLugar(int lugar) {
+    GameSetup::SelecionaLugar(lugar);
+}
