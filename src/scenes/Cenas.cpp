@@ -1,6 +1,7 @@
 #include "scenes/Cenas.h"
 
 #include "menu/GameSetup.h"
+#include "scenes/erro/Erro.h"
 #include "scenes/jogo/Jogo.h"
 #include "scenes/turma/Turma.h"
 #include "scenes/vitrine/Vitrine.h"
@@ -9,9 +10,19 @@
 void RegistraCenas(platform::Engine& engine) {
     RegisterJogo(engine);
     RegisterTurma(engine);
+    RegisterErro(engine);
     // Showcases of what the engine and the results panel draw, for captures and checks.
     RegisterVitrine(engine);
     RegisterVitrineResultados(engine);
+}
+
+std::string CenaDeErro() {
+    return kCenaErro;
+}
+
+std::vector<std::string> CenasDoRobo() {
+    if (CenaInicial() == "Jogo") return {"Jogo"};
+    return {"Jogo", CenaInicial()};
 }
 
 // Until the map exists, the game opens straight on a match at the first place.
