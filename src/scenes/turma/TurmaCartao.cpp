@@ -116,7 +116,7 @@ SceneObject& BuildCartao(SceneObject& tira, const PersonagemDaTurma& p,
     const float lado = v["avatar"].AsFloat();
     Imagem(Elemento("Avatar", cartao, {0, topo - faixa * 0.52f}, {lado, lado}), p.avatar.file);
 
-    auto& escolhido = Elemento("Escolhido", cartao, {-tamanho.x * 0.5f + 80, topo - 30}, {148, 40});
+    auto& escolhido = Elemento("Escolhido", cartao, {-tamanho.x * 0.5f + 82, topo - 24}, {148, 38});
     Caixa(escolhido, Color::White(), 20);
     Imagem(Elemento("Icone", escolhido, {-54, 0}, {30, 30}), "svg/ui_icone_sim.svg").color = cor;
     Texto(Elemento("Texto", escolhido, {14, 0}, {112, 36}), "Joga comigo!", 19, kTinta);

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "platform/core/Scene.h"
-#include "platform/render/AssetPath.h"
+#include "scenes/ValoresCena.h"
 
 namespace {
 
@@ -77,8 +77,7 @@ std::string ValoresTurma::Titulo(const std::string& nomePresente) const {
 }
 
 const platform::JsonValue& JsonDaTurma() {
-    static const platform::JsonValue valores =
-        platform::JsonValue::ReadFile(platform::AssetPath("scenes/turma.json"));
+    static const platform::JsonValue valores = LeValoresCena("turma.json");
     return valores;
 }
 

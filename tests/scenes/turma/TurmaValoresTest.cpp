@@ -68,7 +68,7 @@ TEST(ValoresTurma, AConfiguracaoDaCenaConheceOsSeteESeusAvatares) {
         EXPECT_EQ(p->IsLiberado(), p->PontosParaLiberar() == 0) << p->Nome();
         ASSERT_NE(p->Presentes(), nullptr);
     }
-    EXPECT_EQ(c->Tavico()->Avatar().file, "svg/turma_avatar_tavico.svg");
+    EXPECT_EQ(c->Tavico()->Avatar().file, "svg/avatar_tavico.svg");
     ConfigBrivanos::configDev.Clear();
 }
 
