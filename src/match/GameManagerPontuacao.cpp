@@ -7,12 +7,14 @@
 #include "match/LixoResources.h"
 #include "match/ParedeLimite.h"
 #include "match/TextoNumero.h"
+#include "match/VozesDaPartida.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Body.h"
 #include "platform/render/UiText.h"
 #include "stage/Personagens.h"
+#include "toolkit/NotificacoesGenericas.h"
 
 namespace {
 
@@ -87,9 +89,11 @@ void GameManager::ExecuteColeta(Lixo& lixo, platform::SceneObject* cesto) {
     float empurrao = 0;
     if (esquerdo) {
         if (personagens) personagens->Coleta(PersonagensLado::ESQUERDO, acertou);
+        VozDaColeta(PersonagensLado::ESQUERDO, acertou);
         empurrao = 30;
     } else if (direito) {
         if (personagens) personagens->Coleta(PersonagensLado::DIREITO, acertou);
+        VozDaColeta(PersonagensLado::DIREITO, acertou);
         empurrao = -30;
     }
     if (acertou) {
@@ -119,5 +123,8 @@ void GameManager::CheckMissao(ControleMissoes::TIPO_MISSAO missao, std::string_v
     if (!notificacoes) return;
     if (auto* texto = notificacoes->GetInChildren<platform::UiText>(true))
         texto->SetText(TextoMissaoConcluida(moedasPorMissao));
-    notificacoes->SetActive(true);
+    if (auto* aviso = notificacoes->Get<NotificacoesGenericas>())
+        aviso->Notifica();
+    else
+        notificacoes->SetActive(true);
 }

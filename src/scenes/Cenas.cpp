@@ -6,6 +6,7 @@
 #include "scenes/turma/Turma.h"
 #include "scenes/vitrine/Vitrine.h"
 #include "scenes/vitrine/VitrineResultados.h"
+#include "scenes/vitrine_avisos/VitrineAvisos.h"
 
 void RegistraCenas(platform::Engine& engine) {
     RegisterJogo(engine);
@@ -14,6 +15,7 @@ void RegistraCenas(platform::Engine& engine) {
     // Showcases of what the engine and the results panel draw, for captures and checks.
     RegisterVitrine(engine);
     RegisterVitrineResultados(engine);
+    RegisterVitrineAvisos(engine);
 }
 
 std::string CenaDeErro() {

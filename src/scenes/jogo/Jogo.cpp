@@ -24,6 +24,7 @@
 #include "scenes/turma/TurmaValores.h"
 #include "stage/Personagens.h"
 #include "stage/Rabiscos.h"
+#include "toolkit/SomDaCena.h"
 
 using platform::Vec2;
 
@@ -69,6 +70,7 @@ void ConstroiJogo(platform::Scene& scene) {
     gm.BarraDeTempo = &BuildBarraDeTempo(scene, canvas);
     gm.notificacoes = &BuildAvisoMissao(canvas);
     gm.pontuacao = &BuildResultados(scene, canvas).Obj();
+    BuildBotaoSom(canvas, {1, 1});
 
     BuildTutorial(scene, gm.Obj(), vistas.centro, tamanho);
 }
