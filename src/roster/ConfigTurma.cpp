@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
+#include "toolkit/AudioManager.h"
+#include "toolkit/Notificacoes.h"
 
 void GravaTurmaAgora() {
     platform::PreferenceStore::Current().Flush();
@@ -54,6 +59,12 @@ void ConfigTurma::RestauraSelecao() {
     restaurando = true;
     SetPersonagem(escolhido);
     restaurando = false;
+    // The voices speak for the chosen friend of whichever configuration is current.
+    AudioManager::personagemAtual = []() -> std::optional<EnumPersonagem> {
+        const ConfigBrivanos* config = ConfigBrivanos::FindMe();
+        const Personagem* p = config ? config->GetPersonagem() : nullptr;
+        return p ? FromString<EnumPersonagem>(p->Nome()) : std::nullopt;
+    };
 }
 
 void ConfigTurma::SelecaoMudou() {
@@ -108,8 +119,33 @@ void ConfigTurma::AnunciaFimDePartida(TurmaNaPartida resultado) {
     StartRoutine(Anuncia(resultado));
 }
 
-platform::Routine ConfigTurma::Anuncia(TurmaNaPartida resultado) {
+namespace {
+
+PersonagemNotificado Notificado(const ConfigBrivanos& config, const Personagem& p) {
+    return {p.Nome(), p.Avatar().file, config.IsGarota(&p)};
+}
+
+Notificacoes* Avisos() {
+    return platform::Engine::Current().FindObjectOfType<Notificacoes>();
+}
+
+}  // namespace
+
+platform::Routine ConfigTurma::Anuncia(TurmaNaPartida r) {
+    // The results count up first; then the friend's news, one notice at a time.
     co_await platform::Wait(esperaAnunciosSegundos);
-    // TODO notices
-    (void)resultado;
+    if (Notificacoes* avisos = Avisos(); avisos && r.estrelasGanhas > 0) {
+        avisos->Pontos(r.estrelasAntes, r.estrelasGanhas);
+        co_await platform::Wait(intervaloAnunciosSegundos);
+    }
+    if (Notificacoes* avisos = Avisos(); avisos && r.recordeBatido) {
+        avisos->RecordeBatido(Notificado(*this, *r.quem));
+        co_await platform::Wait(intervaloAnunciosSegundos);
+    }
+    if (Notificacoes* avisos = Avisos(); avisos && r.liberado) {
+        avisos->PersonagemLiberado(Notificado(*this, *r.liberado));
+        co_await platform::Wait(intervaloAnunciosSegundos);
+    }
+    if (Notificacoes* avisos = Avisos(); avisos && r.presente)
+        avisos->GanhouPresente(Notificado(*this, *r.quem));
 }

@@ -65,7 +65,7 @@ class ConfigTurma : public ConfigBrivanos {
     /// counted up (`esperaAnunciosSegundos`), each shown `intervaloAnunciosSegundos` apart.
     void AnunciaFimDePartida(TurmaNaPartida resultado);
 
-    float esperaAnunciosSegundos = 4.8f;
+    float esperaAnunciosSegundos = 6.2f;
     float intervaloAnunciosSegundos = 2.9f;
 
     LNL_CLONEABLE(ConfigTurma)

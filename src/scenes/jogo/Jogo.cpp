@@ -18,12 +18,12 @@
 #include "scenes/jogo/JogoPlacar.h"
 #include "scenes/jogo/JogoRabiscos.h"
 #include "scenes/jogo/JogoResultados.h"
-#include "scenes/jogo/JogoSom.h"
 #include "scenes/jogo/JogoTutorial.h"
 #include "scenes/jogo/JogoValores.h"
 #include "scenes/turma/TurmaValores.h"
 #include "stage/Personagens.h"
 #include "stage/Rabiscos.h"
+#include "toolkit/MontaNotificacoes.h"
 #include "toolkit/SomDaCena.h"
 
 using platform::Vec2;
@@ -44,8 +44,9 @@ void ConstroiJogo(platform::Scene& scene) {
     const Vec2 tamanho{2 * vistas.tamanho * tela.x / tela.y, 2 * vistas.tamanho};
 
     BuildSoundManager(scene);
-    // The roster's friend plays along: it scores at the end of the match.
+    // The roster's friend plays along: it scores at the end of the match, told by the notices.
     BuildConfigTurma(scene);
+    BuildNotificacoes(scene);
     BuildCameraDoJogo(scene,
                       {vistas.cima, vistas.centro, vistas.baixo, vistas.tamanho, vistas.duracao});
     // Opened with nothing chosen (straight from the command line), the match is at place 0.

@@ -16,6 +16,7 @@
 #include "scenes/turma/TurmaPecas.h"
 #include "scenes/turma/TurmaSons.h"
 #include "scenes/turma/TurmaValores.h"
+#include "toolkit/SomDaCena.h"
 
 using platform::Color;
 using platform::JsonValue;
@@ -85,7 +86,7 @@ void ConstroiTurma(Scene& cena) {
     const ValoresTurma& turma = ValoresDaTurma();
     const JsonValue& v = JsonDaTurma()["tela"];
     platform::SortingLayers::SetNames({"Fundo", "Default", "UI"});
-    BuildSoundManagerTurma(cena);
+    BuildSoundManager(cena);
     BuildConfigTurma(cena);
     MontaFundo(cena, v);
 
@@ -98,6 +99,7 @@ void ConstroiTurma(Scene& cena) {
     MontaTopo(canvas, v);
     MontaTira(canvas, turma, v);
     BuildGradeDePresentes(canvas, turma, v);
+    BuildBotaoSom(canvas, {1, 0});
 }
 
 }  // namespace

@@ -2,14 +2,8 @@
 
 #include <string>
 
-#include "platform/audio/SoundLibrary.h"
-#include "platform/audio/SoundPlayer.h"
 #include "platform/audio/Synth.h"
-#include "platform/audio/SynthSounds.h"
-#include "platform/core/Scene.h"
-#include "platform/core/SceneObject.h"
 #include "scenes/turma/TurmaValores.h"
-#include "toolkit/TocaAoComecar.h"
 
 namespace {
 
@@ -55,19 +49,4 @@ const std::vector<std::shared_ptr<const platform::SoundClip>>& SonsDosPresentes(
         return lista;
     }();
     return sons;
-}
-
-platform::SceneObject& BuildSoundManagerTurma(platform::Scene& cena) {
-    auto& gerente = cena.Create("SoundManager");
-    gerente.SetTag("SoundManager");
-    auto& musica = gerente.Add<platform::SoundPlayer>();
-    musica.SetClip(platform::SoundLibrary::Shared().Get(platform::sounds::kMusic));
-    musica.SetLoop(true);
-    musica.SetVolume(0.4f);
-    gerente.Add<platform::SoundPlayer>().SetClip(
-        platform::SoundLibrary::Shared().Get(platform::sounds::kClick));
-    gerente.Add<platform::SoundPlayer>();  // the gifts
-    gerente.Add<platform::SoundPlayer>();  // the voices
-    gerente.Add<TocaAoComecar>();
-    return gerente;
 }

@@ -1,8 +1,10 @@
 // The friend who plays along, at the end of a real "Jogo" match.
 #include <gtest/gtest.h>
 
+#include "platform/render/UiText.h"
 #include "roster/ConfigTurma.h"
 #include "scenes/jogo/CenaJogoFixture.h"
+#include "toolkit/Notificacoes.h"
 
 namespace cena_test {
 namespace {
@@ -38,6 +40,20 @@ TEST_F(TurmaNaPartida, OAmigoEscolhidoGanhaUmaEstrelaPorAcertoNaHoraEmQueAPartid
     EXPECT_EQ(store->GetInt("Belotabelota_pincel_item_01ENTREGUE"), 1);
     EXPECT_FALSE(store->HasKey("Belotabelota_paleta_item_02ENTREGUE"));
     EXPECT_EQ(Linhas("Turma: Belota ganhou 12 estrelas (tem 32, a turma 32)"), 1);
+
+    // Once the results are counted, the news comes one notice at a time.
+    auto* avisos = Engine().FindObjectOfType<Notificacoes>();
+    ASSERT_NE(avisos, nullptr);
+    auto texto = [](const platform::Ref<platform::SceneObject>& painel) {
+        auto* t = painel ? painel->Find("texto") : nullptr;
+        return t && t->Get<platform::UiText>() ? t->Get<platform::UiText>()->text : "";
+    };
+    Segundos(5);
+    EXPECT_EQ(texto(avisos->notifPresente), "");
+    Segundos(15);
+    EXPECT_EQ(texto(avisos->notifRecorde), "Você bateu seu recorde!");
+    EXPECT_EQ(texto(avisos->notifPersonagem), "Você desbloqueou o Ruivaldo!");
+    EXPECT_EQ(texto(avisos->notifPresente), "Belota acaba de ganhar um presente!");
 }
 
 TEST_F(TurmaNaPartida, SoEntregaCertaContaAcerto) {
