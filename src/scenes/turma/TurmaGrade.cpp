@@ -117,7 +117,7 @@ GradeDePresentes& BuildGradeDePresentes(SceneObject& canvas, const ValoresTurma&
                          v["fonteTitulo"].AsFloat(), Cor("#2b3a55"));
     titulo.outline = {true, Color::White(), 3};
     MontaSlots(fundo, v);
-    auto& dica = Texto(Elemento("Dica", fundo, {0, -topo + 56}, {painel.x - 80, 60}), "",
+    auto& dica = Texto(Elemento("Dica", fundo, {0, -topo + 72}, {painel.x - 80, 60}), "",
                        v["fonteDica"].AsFloat(), Cor("#1f8a41"));
     dica.bold = true;
 

@@ -151,9 +151,9 @@ TEST_F(CenaTurma, NovoRecordeApareceUmaVezSo) {
 
 TEST_F(CenaTurma, GradeAbertaDuasVezesSoFestejaNaPrimeira) {
     store->SetInt("QuinzoPONTOS", 45);
-    store->SetInt("Quinzoquinzo_lupa_item_01ENTREGUE", 1);
-    store->SetInt("Quinzoquinzo_mochila_item_02ENTREGUE", 1);
-    store->SetInt("Quinzoquinzo_mochila_item_02ABERTO", 1);
+    store->SetInt("Quinzoquinzo_bone_item_01ENTREGUE", 1);
+    store->SetInt("Quinzoquinzo_luvas_item_02ENTREGUE", 1);
+    store->SetInt("Quinzoquinzo_luvas_item_02ABERTO", 1);
     Abre();
     auto& quinzo = Cartao("Quinzo");
     EXPECT_TRUE(Ativo(quinzo, "Bau/Aviso"));  // the chest calls: a gift waits
@@ -169,13 +169,13 @@ TEST_F(CenaTurma, GradeAbertaDuasVezesSoFestejaNaPrimeira) {
     EXPECT_TRUE(Objeto("GradeDePresentes/Fundo")->ActiveSelf());
     EXPECT_TRUE(Ativo(*slot(1), "Particulas"));   // new: opened here, with confetti and sound
     EXPECT_FALSE(Ativo(*slot(2), "Particulas"));  // opened before: only bright
-    EXPECT_EQ(grade->AudioSource()->Clip()->Name(), "quinzo_lupa_audio_01");
+    EXPECT_EQ(grade->AudioSource()->Clip()->Name(), "quinzo_bone_audio_01");
     EXPECT_FLOAT_EQ(slot(1)->Get<platform::UiImage>()->color.a, 1.f);
     EXPECT_FLOAT_EQ(slot(3)->Get<platform::UiImage>()->color.a, 0.3f);
     EXPECT_TRUE(slot(2)->Get<CliquePresente>()->Enabled());
     EXPECT_FALSE(slot(3)->Get<CliquePresente>()->Enabled());
-    EXPECT_EQ(store->GetInt("Quinzoquinzo_lupa_item_01ABERTO"), 1);
-    EXPECT_EQ(Texto(*Objeto("GradeDePresentes/Fundo"), "Legendas/Legenda1"), "Lupa");
+    EXPECT_EQ(store->GetInt("Quinzoquinzo_bone_item_01ABERTO"), 1);
+    EXPECT_EQ(Texto(*Objeto("GradeDePresentes/Fundo"), "Legendas/Legenda1"), "Boné da reciclagem");
     EXPECT_EQ(Texto(*Objeto("GradeDePresentes/Fundo"), "Legendas/Legenda3"), "100 estrelas");
     EXPECT_EQ(Texto(*Objeto("GradeDePresentes/Fundo"), "Titulo"), "Presentes do Quinzo");
 

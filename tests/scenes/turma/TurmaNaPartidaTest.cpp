@@ -37,8 +37,8 @@ TEST_F(TurmaNaPartida, OAmigoEscolhidoGanhaUmaEstrelaPorAcertoNaHoraEmQueAPartid
     EXPECT_EQ(store->GetInt("BelotaPONTOS"), 32);
     EXPECT_EQ(store->GetInt("BelotaRECORDETEMP"), 340);
     EXPECT_EQ(store->GetInt("RuivaldoLIBERADO"), 1);  // the group reached 30
-    EXPECT_EQ(store->GetInt("Belotabelota_pincel_item_01ENTREGUE"), 1);
-    EXPECT_FALSE(store->HasKey("Belotabelota_paleta_item_02ENTREGUE"));
+    EXPECT_EQ(store->GetInt("Belotabelota_paleta_item_01ENTREGUE"), 1);
+    EXPECT_FALSE(store->HasKey("Belotabelota_pote_pinceis_item_02ENTREGUE"));
     EXPECT_EQ(Linhas("Turma: Belota ganhou 12 estrelas (tem 32, a turma 32)"), 1);
 
     // Once the results are counted, the news comes one notice at a time.
