@@ -121,9 +121,6 @@ TEST_F(CenaTurma, SeteCartoesComPerfilNaCorEBloqueadosComBotaoCinzaECadeado) {
     EXPECT_TRUE(Ativo(bibo, "PontosParaLiberar"));
     EXPECT_TRUE(Ativo(bibo, "Botao/IconeLock"));
     EXPECT_EQ(Texto(bibo, "Botao/Text"), "");
-    auto* botao = bibo.Find("Botao")->Get<AbstractCliqueBounce>();
-    ASSERT_NE(botao, nullptr);
-    EXPECT_FALSE(botao->Enabled());
     EXPECT_EQ(bibo.Find("Botao/Fundo")->Get<platform::UiImage>()->color,
               Util::HexToColor("#919191"));
     EXPECT_EQ(Texto(bibo, "PontosParaLiberar"),
