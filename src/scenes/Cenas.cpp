@@ -5,6 +5,7 @@
 #include "scenes/jogo/Jogo.h"
 #include "scenes/turma/Turma.h"
 #include "scenes/vitrine/Vitrine.h"
+#include "scenes/vitrine/VitrineLoja.h"
 #include "scenes/vitrine/VitrineResultados.h"
 #include "scenes/vitrine_avisos/VitrineAvisos.h"
 
@@ -16,6 +17,7 @@ void RegistraCenas(platform::Engine& engine) {
     RegisterVitrine(engine);
     RegisterVitrineResultados(engine);
     RegisterVitrineAvisos(engine);
+    RegisterVitrineLoja(engine);
 }
 
 std::string CenaDeErro() {

@@ -16,6 +16,7 @@
 #include "scenes/jogo/JogoPartida.h"
 #include "scenes/jogo/JogoPersonagens.h"
 #include "scenes/jogo/JogoPlacar.h"
+#include "scenes/jogo/JogoPoderes.h"
 #include "scenes/jogo/JogoRabiscos.h"
 #include "scenes/jogo/JogoResultados.h"
 #include "scenes/jogo/JogoTutorial.h"
@@ -69,6 +70,7 @@ void ConstroiJogo(platform::Scene& scene) {
     canvas.Add<platform::Canvas>();
     gm.placar = &BuildPlacar(canvas, valores);
     gm.BarraDeTempo = &BuildBarraDeTempo(scene, canvas);
+    BuildPoderesAtivos(scene, canvas);
     gm.notificacoes = &BuildAvisoMissao(canvas);
     gm.pontuacao = &BuildResultados(scene, canvas).Obj();
     BuildBotaoSom(canvas, {1, 1});
