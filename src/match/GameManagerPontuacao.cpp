@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "foundation/Database.h"
 #include "match/GameManager.h"
 #include "match/Lixo.h"
 #include "match/LixoResources.h"
@@ -13,6 +14,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Body.h"
 #include "platform/render/UiText.h"
+#include "platform/store/PreferenceStore.h"
 #include "stage/Personagens.h"
 #include "toolkit/NotificacoesGenericas.h"
 
@@ -120,6 +122,12 @@ void GameManager::CheckMissao(ControleMissoes::TIPO_MISSAO missao, std::string_v
                                                 Lixo::travouLixoOrganico))
         return;
     moedasPorMissao = ControleMissoes::MissaoAtual().premio;
+    // Paid at once, with the completion that was just saved: a phone may end the game before
+    // the results, and a child told "Você ganhou 10 moedas" must keep them. The results still
+    // count them with the match coins.
+    Database::GanhaMoedas(moedasPorMissao - moedasPorMissaoPagas);
+    moedasPorMissaoPagas = moedasPorMissao;
+    platform::PreferenceStore::Current().Flush();
     if (!notificacoes) return;
     if (auto* texto = notificacoes->GetInChildren<platform::UiText>(true))
         texto->SetText(TextoMissaoConcluida(moedasPorMissao));

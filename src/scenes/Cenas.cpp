@@ -6,6 +6,7 @@
 #include "scenes/turma/Turma.h"
 #include "scenes/vitrine/Vitrine.h"
 #include "scenes/vitrine/VitrineLoja.h"
+#include "scenes/vitrine/VitrineMissao.h"
 #include "scenes/vitrine/VitrineResultados.h"
 #include "scenes/vitrine_avisos/VitrineAvisos.h"
 
@@ -16,6 +17,7 @@ void RegistraCenas(platform::Engine& engine) {
     // Showcases of what the engine and the results panel draw, for captures and checks.
     RegisterVitrine(engine);
     RegisterVitrineResultados(engine);
+    RegisterVitrineMissao(engine);
     RegisterVitrineAvisos(engine);
     RegisterVitrineLoja(engine);
 }

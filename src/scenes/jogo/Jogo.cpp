@@ -71,8 +71,9 @@ void ConstroiJogo(platform::Scene& scene) {
     gm.placar = &BuildPlacar(canvas, valores);
     gm.BarraDeTempo = &BuildBarraDeTempo(scene, canvas);
     BuildPoderesAtivos(scene, canvas);
-    gm.notificacoes = &BuildAvisoMissao(canvas);
     gm.pontuacao = &BuildResultados(scene, canvas).Obj();
+    // After the results, so that a mission completed by the match's end shows in front of them.
+    gm.notificacoes = &BuildAvisoMissao(canvas);
     BuildBotaoSom(canvas, {1, 1});
 
     BuildTutorial(scene, gm.Obj(), vistas.centro, tamanho);
