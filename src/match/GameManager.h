@@ -100,6 +100,9 @@ class GameManager : public platform::Component {
     float tempoRecriacao = 0;
     bool pegouOrganico = false;
     bool startGame = false;
+    /// Set when the match ends: from then on no phase switch and no trail, so the items destroyed
+    /// at the end cannot bring the characters back behind the results panel.
+    bool partidaEncerrada = false;
     bool auxDedoCongelante = false;
     int32_t pontos = 0;
     int32_t carga = 0;
@@ -112,6 +115,7 @@ class GameManager : public platform::Component {
     void Awake() override;        // level table, then SetTiposDosCestos
     void Start() override;        // screen box, time bar, item link, kind check
     void FixedUpdate() override;  // match clock, wave pause, wave start
+    void Update() override;       // the touch box stays over the view; a lifted finger ends combos
     void OnPointerUp() override;  // a sweep that began on empty screen ends
 
     void StartGame() { startGame = true; }
@@ -158,6 +162,8 @@ class GameManager : public platform::Component {
     LNL_CLONEABLE(GameManager)
 
   private:
+    /// How far below the launch line an item must start to be out of sight when first drawn.
+    float AbaixoDaLinha(const platform::SceneObject& item, float linha, float impulso) const;
     void CarregaNivel(int nivel);
     void MostraPlacar();
 };

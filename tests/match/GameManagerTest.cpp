@@ -5,6 +5,7 @@
 #include "PartidaFixture.h"
 #include "match/ParedeLimite.h"
 #include "platform/physics/BoxShape.h"
+#include "platform/render/SpriteDisplay.h"
 
 namespace partida_test {
 namespace {
@@ -35,6 +36,74 @@ TEST_F(Driver, AMedidaDaTelaNaoDependeDaVistaDaCamera) {
     platform::Camera::Main()->Obj().localPosition = {0, -2, 0};
     EXPECT_FLOAT_EQ(gm->GetScreenHeight(), 10);
     EXPECT_FLOAT_EQ(gm->GetScreenWidth(), 16);
+}
+
+TEST_F(Driver, UmTracoTerminaQuandoODedoSobeMesmoAbaixoDaVistaDeLancamento) {
+    // The camera on its way up from the start view: the lowest two units of the screen lie
+    // below the launching view. Two strokes there, one item each, are two single locks.
+    MontaEComeca();
+    ASSERT_TRUE(EsperaItens(2));
+    auto itens = Itens();
+    Vista({0, -2});
+    Coloca(itens[0], {-3, -1});
+    Coloca(itens[1], {3, -1});
+    for (auto* alvo : itens) {
+        const Vec2 x = Onde(alvo);
+        Aperta({x.x - 2, -6.5f});
+        Move(x);
+        Move({x.x + 2, -6.5f});
+        Solta({x.x + 2, -6.5f});
+        EXPECT_FALSE(Lixo::lastInCombo) << "the stroke ended with the finger";
+    }
+    EXPECT_TRUE(itens[0]->lixoTravado && itens[1]->lixoTravado);
+    EXPECT_EQ(Linhas("LifeTime: "), 0) << "no combo across two strokes";
+    EXPECT_EQ(engine.Find("NumeroCombo"), nullptr);
+    EXPECT_EQ(gm->GetPontos(), 2);
+}
+
+TEST_F(Driver, UmTracoQueComecaForaDeTudoAindaTerminaAoSoltar) {
+    // A press that lands on nothing the pointer can take (a button of the HUD, the edge of the
+    // glass) still ends its stroke when the finger lifts.
+    MontaEComeca();
+    ASSERT_TRUE(EsperaItens(2));
+    auto itens = Itens();
+    Coloca(itens[0], {-3, 1});
+    Coloca(itens[1], {3, 1});
+    gm->Obj().GetOrThrow<platform::BoxShape>().SetEnabled(false);
+    Passo();
+    Aperta({-6, 1});
+    Move({-3, 1});
+    Solta({-6, 1});
+    EXPECT_TRUE(itens[0]->lixoTravado);
+    EXPECT_FALSE(Lixo::lastInCombo);
+}
+
+TEST_F(Driver, OsItensSobemDeBaixoDaTelaMesmoComACameraNumaVistaMaisBaixa) {
+    // The same seed launched with the camera at the launching view and two units lower: the
+    // lower start is below the screen's bottom edge and the flight reaches the same height.
+    float topo[2] = {};
+    for (int caso = 0; caso < 2; ++caso) {
+        const float vista = caso == 0 ? 0.f : -2.f;
+        SCOPED_TRACE(vista);
+        Lixo::ReiniciaEstadoCompartilhado();
+        platform::Random::Seed(7);
+        Monta();
+        Vista({0, vista});
+        gm->StartGame();
+        Passo();
+        auto itens = Itens();
+        ASSERT_FALSE(itens.empty());
+        Lixo* primeiro = itens[0];
+        const auto desenho = primeiro->Obj().GetOrThrow<platform::SpriteDisplay>().WorldBounds();
+        EXPECT_LE(desenho.y + desenho.h, vista - 5)
+            << "the whole item is below the visible bottom edge when first drawn";
+        platform::Ref<Lixo> item = primeiro;
+        for (int i = 0; i < 200 && item; ++i) {
+            topo[caso] = std::max(topo[caso], Onde(item.Get()).y);
+            Passo();
+        }
+    }
+    EXPECT_NEAR(topo[1], topo[0], 0.1f);
 }
 
 TEST_F(Driver, AParteOrganicaDaOndaSegueAProbabilidadeDoNivel) {

@@ -117,8 +117,16 @@ struct Partida : ::testing::Test {
     }
     void Segundos(float s) { Passo(static_cast<int>(s / 0.02f + 0.5f)); }
 
-    /// Window pixels (top-left origin, y down) of a world point.
-    static Vec2 Janela(Vec2 mundo) { return {(mundo.x + 8) * 80, (5 - mundo.y) * 80}; }
+    /// Window pixels (top-left origin, y down) of a world point, through the camera now.
+    static Vec2 Janela(Vec2 mundo) {
+        const Vec2 c = platform::Camera::Main()->Centre();
+        return {(mundo.x - c.x + 8) * 80, (5 - (mundo.y - c.y)) * 80};
+    }
+    /// Moves the camera to a view centred on `centro`, as its glides do.
+    void Vista(Vec2 centro) {
+        platform::Camera::Main()->Obj().localPosition = {centro.x, centro.y, 0};
+        Passo();
+    }
     void Aperta(Vec2 mundo) {
         input->MouseButton(0, true, Janela(mundo));
         Passo();

@@ -106,6 +106,17 @@ struct CenaJogo : ::testing::Test {
         Solta(c);
     }
 
+    /// Leafs through both screens of the tutorial once their locks are over and waits for the
+    /// match time to start.
+    void PassaTutorial() {
+        Segundos(3.1);
+        Toca();
+        Segundos(3.1);
+        Toca();
+        for (int i = 0; i < 100 && !gm->startGame; ++i) Passo();
+        ASSERT_TRUE(gm->startGame) << "the match starts a second after the tutorial";
+    }
+
     std::vector<Lixo*> Itens() const {
         std::vector<Lixo*> itens;
         for (auto* filho : gm->Obj().Children())

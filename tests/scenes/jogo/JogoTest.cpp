@@ -24,12 +24,8 @@ Vec2 NaTela(Vec2 p) {
 // sweeps one stroke across a wave of two recyclables, drags one into its basket and lets the
 // other run out of time.
 void JogaPartida(CenaJogo& c) {
-    c.Segundos(3.1);
-    c.Toca();  // the kinds screen, once its lock is over
-    c.Segundos(3.1);
-    c.Toca();  // the organic screen: the tutorial hands over
-    for (int i = 0; i < 100 && !c.gm->startGame; ++i) c.Passo();
-    ASSERT_TRUE(c.gm->startGame) << "the match starts a second after the tutorial";
+    c.PassaTutorial();
+    if (::testing::Test::HasFatalFailure()) return;
 
     bool varreu = false;
     for (int onda = 0; onda < 12 && !varreu; ++onda) {
