@@ -150,6 +150,7 @@ void GameManager::SetMecanica(Mecanica newMecanica) {
         if (muda) {
             if (personagens) personagens->Entra();
             CameraManager::CameraCentro();
+            TrazItensAoAlcance();
         }
     } else {
         Lixo::decrementaRelogio = false;
@@ -160,6 +161,28 @@ void GameManager::SetMecanica(Mecanica newMecanica) {
         }
     }
     mecanica = newMecanica;
+}
+
+void GameManager::TrazItensAoAlcance() {
+    if (areaDeColeta.w <= 0 || areaDeColeta.h <= 0) return;
+    for (auto& ref : Lixo::inSceneList) {
+        Lixo* lixo = ref.Get();
+        if (!lixo || !lixo->lixoTravado) continue;
+        const auto* display = lixo->Obj().Get<platform::SpriteDisplay>();
+        if (!display) continue;
+        // The item's drawing, as it hangs turned, must fit; its clock sits inside that box.
+        const platform::Rect desenho = display->WorldBounds();
+        const Vec2 centro = lixo->Obj().Position().XY();
+        const Vec2 folga{centro.x - desenho.x, centro.y - desenho.y};
+        const Vec2 resto{desenho.x + desenho.w - centro.x, desenho.y + desenho.h - centro.y};
+        const auto Limita = [](float v, float lo, float hi) {
+            return lo > hi ? (lo + hi) * 0.5f : std::clamp(v, lo, hi);
+        };
+        const Vec2 destino{
+            Limita(centro.x, areaDeColeta.x + folga.x, areaDeColeta.x + areaDeColeta.w - resto.x),
+            Limita(centro.y, areaDeColeta.y + folga.y, areaDeColeta.y + areaDeColeta.h - resto.y)};
+        if ((destino - centro).Length() > 0.001f) lixo->DeslizaPara(destino, deslizeParaColeta);
+    }
 }
 
 void GameManager::NovaCarga(int quantidade) {

@@ -60,6 +60,12 @@ class GameManager : public platform::Component {
     /// The results panel (carries Pontuacao); inactive until the match ends.
     platform::Ref<platform::SceneObject> pontuacao;
 
+    /// Where, in the collecting view, a locked item lies whole on screen and clear of the HUD
+    /// (world units; empty: items stay where they were locked). When collecting begins, items
+    /// outside it glide in, over `deslizeParaColeta` seconds.
+    platform::Rect areaDeColeta;
+    float deslizeParaColeta = 0.6f;
+
     LixoTipo tipoEsquerdo = LixoTipo::PLASTICO;
     LixoTipo tipoDireito = LixoTipo::PLASTICO;
 
@@ -162,6 +168,8 @@ class GameManager : public platform::Component {
     LNL_CLONEABLE(GameManager)
 
   private:
+    /// Glides every locked item that would hang outside `areaDeColeta` into it.
+    void TrazItensAoAlcance();
     /// How far below the launch line an item must start to be out of sight when first drawn.
     float AbaixoDaLinha(const platform::SceneObject& item, float linha, float impulso) const;
     void CarregaNivel(int nivel);

@@ -76,6 +76,9 @@ void Lixo::FinalizaCombo() {
 
 void Lixo::CortaBolhaProtetora() {
     protecaoUsada = true;
+    // The burst is drawn at the bubble's size, which is the item's.
+    if (auto* estouro = InstantiateExplosaoLixo(modeloBolhaEstourando))
+        estouro->localScale = Obj().localScale;
     if (bolhaProtetora) platform::Engine::Current().Destroy(*bolhaProtetora);
     bolhaProtetora = nullptr;
     if (auto* recursos = Recursos()) recursos->PlayAudioBolhaProtetora();

@@ -34,6 +34,7 @@ void Lixo::OnPointerDown() {
         isDraggingNoLancamento = true;
         if (!varridoAgora) Varredura();
     } else if (gm->IsMecanicaColeta()) {
+        ++deslize_;  // the finger takes it where it is
         offset = Obj().Position().XY() - PonteiroNoMundo();
         if (Database::GetPoderLoja(ItemTipo::CONGELANTE)) gm->auxDedoCongelante = true;
     }

@@ -4,6 +4,7 @@
 
 #include "PartidaFixture.h"
 #include "match/ParedeLimite.h"
+#include "match/Relogio.h"
 #include "platform/physics/BoxShape.h"
 #include "platform/render/SpriteDisplay.h"
 
@@ -104,6 +105,49 @@ TEST_F(Driver, OsItensSobemDeBaixoDaTelaMesmoComACameraNumaVistaMaisBaixa) {
         }
     }
     EXPECT_NEAR(topo[1], topo[0], 0.1f);
+}
+
+TEST_F(Driver, QuandoAColetaComecaCadaItemPresoFicaInteiroNaTelaEAbaixoDoHud) {
+    MontaEComeca();
+    ASSERT_TRUE(EsperaItens(2));
+    auto itens = Itens();
+    const platform::Rect area = gm->areaDeColeta;
+    ASSERT_GT(area.w, 0);
+    EXPECT_LT(area.y + area.h, 5 - 1.2f) << "the HUD's band is left out";
+    // One item locked in the top-right corner, half off the screen and under the time bar's
+    // band; the other well inside.
+    Coloca(itens[0], {7.6f, 4.9f});
+    Coloca(itens[1], {-2, 0});
+    itens[0]->TravaLixo();
+    itens[1]->TravaLixo();
+    ASSERT_TRUE(gm->IsMecanicaColeta());
+    Segundos(1);
+    const auto desenho = itens[0]->Obj().GetOrThrow<platform::SpriteDisplay>().WorldBounds();
+    EXPECT_GE(desenho.x, area.x - 0.01f);
+    EXPECT_LE(desenho.x + desenho.w, area.x + area.w + 0.01f);
+    EXPECT_LE(desenho.y + desenho.h, area.y + area.h + 0.01f);
+    EXPECT_GE(desenho.y, area.y - 0.01f);
+    EXPECT_EQ(Onde(itens[1]), (Vec2{-2, 0})) << "an item in reach stays where it was locked";
+    ASSERT_TRUE(itens[0]->relogio);
+    EXPECT_TRUE(platform::Rect(desenho).Contains(itens[0]->relogio->Obj().Position().XY()))
+        << "the clock goes with its item";
+}
+
+TEST_F(Driver, UmToqueNoItemQueDeslizaParaOndeEleEsta) {
+    MontaEComeca();
+    ASSERT_TRUE(EsperaItens(2));
+    auto itens = Itens();
+    Coloca(itens[0], {7.6f, 4.9f});
+    Coloca(itens[1], {-2, 0});
+    itens[0]->TravaLixo();
+    itens[1]->TravaLixo();
+    Passo(3);
+    const Vec2 pego = Onde(itens[0]);
+    ASSERT_NE(pego, (Vec2{7.6f, 4.9f})) << "the glide has begun";
+    Aperta(pego);
+    Passo(10);
+    EXPECT_EQ(Onde(itens[0]), pego) << "the finger holds it; the glide gave way";
+    Solta(pego);
 }
 
 TEST_F(Driver, AParteOrganicaDaOndaSegueAProbabilidadeDoNivel) {

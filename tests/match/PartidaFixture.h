@@ -43,7 +43,9 @@ inline constexpr const char* VALORES = R"({
              "tempoParaColeta": [7, 7, 7, 7, 7, 7, 7]},
   "paredes": {"lateral": [2, 40], "fundo": [60, 2]},
   "cestos": {"margemLateral": 2.1, "alturaSobreOChao": 1.5, "tamanho": [2.8, 2.6]},
-  "lixo": {"bolha": 3.3, "combo": {"tamanhoTexto": 0.9, "subida": 1.4}}
+  "lixo": {"bolha": 3.3, "relogio": [0, -0.5], "combo": {"tamanhoTexto": 0.9, "subida": 1.4}},
+  "coleta": {"margem": 0.15, "deslize": 0.6},
+  "placar": {"largura": 250, "altura": 92, "margem": 18, "tamanhoTexto": 58}
 })";
 
 inline std::vector<platform::Sprite> Sprites(const char* a, const char* b) {
