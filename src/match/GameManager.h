@@ -27,6 +27,7 @@ class SceneObject;
 class UiText;
 }  // namespace platform
 
+class AvisosPartida;
 class Lixo;
 class Personagens;
 class ProgressBar;
@@ -59,6 +60,8 @@ class GameManager : public platform::Component {
     platform::Ref<platform::SceneObject> notificacoes;
     /// The results panel (carries Pontuacao); inactive until the match ends.
     platform::Ref<platform::SceneObject> pontuacao;
+    /// The signs of lost time, a new level and a lost wave (optional).
+    platform::Ref<AvisosPartida> avisos;
 
     /// Where, in the collecting view, a locked item lies whole on screen and clear of the HUD
     /// (world units; empty: items stay where they were locked). When collecting begins, items

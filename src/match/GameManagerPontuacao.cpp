@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "match/AvisosPartida.h"
 #include "match/GameManager.h"
 #include "match/Lixo.h"
 #include "match/LixoResources.h"
@@ -58,12 +59,15 @@ void GameManager::CarregaNivel(int nivel) {
 }
 
 void GameManager::CheckDificuldade() {
+    const int32_t antes = dificuldadeAtual;
     while (dificuldadeAtual < NIVEIS - 1 &&
            pontos >= dificuldadeNiveis.at(static_cast<size_t>(dificuldadeAtual))) {
         dificuldadeAtual += 1;
         CarregaNivel(dificuldadeAtual);
         platform::Log::Info("LEVEL UP!! Nivel " + std::to_string(dificuldadeAtual + 1));
     }
+    // Several levels passed at once show one burst, with the level reached.
+    if (dificuldadeAtual != antes && avisos) avisos->SubiuDeNivel(dificuldadeAtual + 1);
 }
 
 void GameManager::AddPontos(int pontosGanhos) {
@@ -100,6 +104,7 @@ void GameManager::ExecuteColeta(Lixo& lixo, platform::SceneObject* cesto) {
         return;
     }
     tempoDeJogo -= tempoPenalidadeErro;
+    if (avisos) avisos->Penalidade(lixo.Obj().Position().XY(), tempoPenalidadeErro);
     if (auto* body = lixo.Obj().Get<platform::Body>()) {
         body->SetKinematic(false);
         body->AddImpulse({empurrao, 20});

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "foundation/Database.h"
+#include "match/AvisosPartida.h"
 #include "match/GameManager.h"
 #include "match/Lixo.h"
 #include "match/LixoResources.h"
@@ -92,8 +93,13 @@ void Lixo::ExplodeOrganico() {
     if (auto* gm = Driver()) gm->pegouOrganico = true;
     auto& engine = platform::Engine::Current();
     engine.Destroy(Obj());
+    // The rest of the wave goes with it: each item vanishes in a puff, so the loss is seen.
     for (auto& lixo : inSceneList)
-        if (lixo) engine.Destroy(lixo->Obj());
+        if (lixo && lixo.Get() != this) {
+            lixo->InstantiateExplosaoLixo(lixo->modeloLixoSumindo);
+            engine.Destroy(lixo->Obj());
+        }
+    if (auto* gm = Driver(); gm && gm->avisos) gm->avisos->OndaPerdida();
     platform::Log::Info("Opss... orgânico!");
     inSceneList.clear();
 }

@@ -10,6 +10,8 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/UiText.h"
+#include "match/AvisosPartida.h"
+#include "scenes/jogo/JogoAvisos.h"
 #include "scenes/jogo/JogoBarraDeTempo.h"
 #include "scenes/jogo/JogoCamera.h"
 #include "scenes/jogo/JogoCenario.h"
@@ -66,6 +68,7 @@ void ConstroiJogo(platform::Scene& scene) {
     gm.BarraDeTempo = &BuildBarraDeTempo(scene, canvas);
     gm.notificacoes = &BuildAvisoMissao(canvas);
     gm.pontuacao = &BuildResultados(scene, canvas).Obj();
+    gm.avisos = &BuildAvisos(scene, tamanho.y);
 
     BuildTutorial(scene, gm.Obj(), vistas.centro, tamanho);
 }

@@ -3,13 +3,12 @@
 #include "match/GameManager.h"
 #include "match/Lixo.h"
 #include "match/ParedeLimite.h"
-#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxShape.h"
-#include "platform/render/Canvas.h"
 #include "platform/render/SpriteDisplay.h"
 #include "scenes/jogo/JogoEfeitos.h"
+#include "scenes/jogo/JogoHud.h"
 #include "scenes/jogo/JogoRelogio.h"
 #include "scenes/jogo/JogoValores.h"
 
@@ -40,12 +39,7 @@ float FaixaDoHud(const platform::JsonValue& valores, float alturaVisivel) {
     // The score pill in the top-left corner reaches lowest (the time bar ends above it); a few
     // pixels more keep a drawing from touching it.
     const auto& p = valores["placar"];
-    const float referencia = p["margem"].AsFloat() + p["altura"].AsFloat() + 8;
-    const platform::Vec2 tela = platform::Engine::Current().ScreenSize();
-    if (tela.y <= 0) return 0;
-    const float escala =
-        platform::Canvas::ScaleFor(tela, {1280, 800}, platform::CanvasScaleMode::Expand);
-    return referencia * escala / tela.y * alturaVisivel;
+    return ReferenciaNoMundo(p["margem"].AsFloat() + p["altura"].AsFloat() + 8, alturaVisivel);
 }
 
 PecasPartida BuildPecasPartida(platform::Scene& scene, const platform::JsonValue& valores,
