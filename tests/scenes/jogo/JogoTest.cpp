@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "CenaJogoFixture.h"
 #include "platform/app/InputScript.h"
@@ -20,41 +21,68 @@ Vec2 NaTela(Vec2 p) {
     return {std::clamp(p.x, -7.5f, 7.5f), std::clamp(p.y, -4.5f, 4.5f)};
 }
 
+float DistanciaAoSegmento(Vec2 p, Vec2 a, Vec2 b) {
+    const Vec2 ab = b - a;
+    const float t = std::clamp(((p - a).x * ab.x + (p - a).y * ab.y) / std::max(ab.x * ab.x + ab.y * ab.y, 1e-4f), 0.f, 1.f);
+    return (p - (a + ab * t)).Length();
+}
+
+// Two recyclables well up on the screen that one straight stroke can take with nothing else of
+// the wave near it, or none.
+std::optional<std::pair<Lixo*, Lixo*>> ParLivre(const std::vector<Lixo*>& itens) {
+    for (auto* a : itens)
+        for (auto* b : itens) {
+            if (a >= b || a->GetTipo() == LixoTipo::ORGANICO || b->GetTipo() == LixoTipo::ORGANICO)
+                continue;
+            const Vec2 pa = CenaJogo::Onde(a), pb = CenaJogo::Onde(b);
+            if (pa.y < -2.5f || pb.y < -2.5f || pa.y > 3.5f || pb.y > 3.5f) continue;
+            Vec2 dir = pb - pa;
+            dir = dir / std::max(dir.Length(), 0.01f);
+            const bool livre = std::all_of(itens.begin(), itens.end(), [&](Lixo* o) {
+                return o == a || o == b ||
+                       DistanciaAoSegmento(CenaJogo::Onde(o), pa - dir * 1.6f, pb + dir * 1.6f) >
+                           2.2f;
+            });
+            if (livre) return std::pair{a, b};
+        }
+    return std::nullopt;
+}
+
 // Plays the match as a child would, aiming at the items where they are: passes the tutorial,
-// sweeps one stroke across a wave of two recyclables, drags one into its basket and lets the
-// other run out of time.
+// sweeps one stroke across two recyclables of a wave (the rest of it falls away), drags one
+// into its basket and lets the other run out of time.
 void JogaPartida(CenaJogo& c) {
     c.PassaTutorial();
     if (::testing::Test::HasFatalFailure()) return;
 
     bool varreu = false;
     for (int onda = 0; onda < 12 && !varreu; ++onda) {
-        // Wait for a wave fully launched with both items well up on the screen.
-        for (int i = 0; i < 200; ++i) {
-            auto itens = c.Itens();
-            if (c.gm->GetCarga() == 0 && itens.size() == 2 && CenaJogo::Onde(itens[0]).y > -2.5f &&
-                CenaJogo::Onde(itens[1]).y > -2.5f)
-                break;
-            c.Passo();
+        // Wait for a wave fully launched with a free pair well up on the screen.
+        std::optional<std::pair<Lixo*, Lixo*>> par;
+        for (int i = 0; i < 200 && !par; ++i) {
+            if (c.gm->GetCarga() == 0) par = ParLivre(c.Itens());
+            if (!par) c.Passo();
         }
-        auto itens = c.Itens();
-        const bool limpa = itens.size() == 2 && itens[0]->GetTipo() != LixoTipo::ORGANICO &&
-                           itens[1]->GetTipo() != LixoTipo::ORGANICO;
-        if (!limpa) {
+        if (!par) {
             for (int i = 0; i < 400 && !c.Itens().empty(); ++i) c.Passo();
             continue;
         }
-        const Vec2 a = CenaJogo::Onde(itens[0]), b = CenaJogo::Onde(itens[1]);
+        auto [um, outro] = *par;
+        const Vec2 a = CenaJogo::Onde(um), b = CenaJogo::Onde(outro);
         Vec2 dir = b - a;
         dir = dir / std::max(dir.Length(), 0.01f);
         c.Aperta(NaTela(a - dir * 1.6f));
-        c.Move(CenaJogo::Onde(itens[0]));
-        c.Move(CenaJogo::Onde(itens[1]));
-        c.Move(NaTela(CenaJogo::Onde(itens[1]) + dir * 1.6f));
-        c.Solta(NaTela(CenaJogo::Onde(itens[1]) + dir * 1.6f));
-        varreu = itens[0]->lixoTravado && itens[1]->lixoTravado;
+        c.Move(CenaJogo::Onde(um));
+        c.Move(CenaJogo::Onde(outro));
+        c.Move(NaTela(CenaJogo::Onde(outro) + dir * 1.6f));
+        c.Solta(NaTela(CenaJogo::Onde(outro) + dir * 1.6f));
+        varreu = um->lixoTravado && outro->lixoTravado;
+        if (!varreu)
+            for (int i = 0; i < 400 && !c.Itens().empty(); ++i) c.Passo();
     }
-    ASSERT_TRUE(varreu) << "no wave of two recyclables came up to sweep";
+    ASSERT_TRUE(varreu) << "no two recyclables came up to sweep";
+    // The rest of the wave falls off the screen; then the collecting begins.
+    for (int i = 0; i < 250 && !c.gm->IsMecanicaColeta(); ++i) c.Passo();
     ASSERT_TRUE(c.gm->IsMecanicaColeta());
 
     c.Segundos(1);  // the characters walk in, the camera glides to the collecting view
