@@ -109,8 +109,9 @@ class GameManager : public platform::Component {
     float tempoRecriacao = 0;
     bool pegouOrganico = false;
     bool startGame = false;
-    /// Set when the match ends: from then on no phase switch and no trail, so the items destroyed
-    /// at the end cannot bring the characters back behind the results panel.
+    /// Set when the match ends: from then on no phase switch, no trail and no points, so the
+    /// items destroyed at the end cannot bring the characters back behind the results panel
+    /// and the score stays the one the results recorded.
     bool partidaEncerrada = false;
     bool auxDedoCongelante = false;
     int32_t pontos = 0;

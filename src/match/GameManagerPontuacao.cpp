@@ -71,6 +71,9 @@ void GameManager::CheckDificuldade() {
 }
 
 void GameManager::AddPontos(int pontosGanhos) {
+    // The results have taken the score: a combo whose finger lifts in the last frame, or an
+    // item swept then, must not change what was recorded.
+    if (partidaEncerrada) return;
     pontos += pontosGanhos;
     MostraPlacar();
     CheckDificuldade();

@@ -46,7 +46,8 @@ void Lixo::OnPointerEnter() {
 
 void Lixo::Varredura() {
     auto* gm = Driver();
-    if (!gm || !gm->IsMecanicaLancamento() || !platform::Pointer::IsHeld()) return;
+    if (!gm || gm->partidaEncerrada || !gm->IsMecanicaLancamento() || !platform::Pointer::IsHeld())
+        return;
     for (const auto& membro : *comboList)
         if (membro.Get() == this) return;
     quadroDaVarredura_ = platform::Time::FrameCount();
@@ -67,7 +68,8 @@ void Lixo::OnPointerDrag() {
 
 void Lixo::OnPointerUp() {
     auto* gm = Driver();
-    if (gm && gm->IsMecanicaColeta() && cestoDeColeta && !isDraggingNoLancamento)
+    if (gm && !gm->partidaEncerrada && gm->IsMecanicaColeta() && cestoDeColeta &&
+        !isDraggingNoLancamento)
         gm->ExecuteColeta(*this, cestoDeColeta.Get());
     if (Lixo* ultimo = lastInCombo.Get()) ultimo->FinalizaCombo();
     if (gm) gm->auxDedoCongelante = false;

@@ -150,6 +150,23 @@ TEST_F(Driver, UmToqueNoItemQueDeslizaParaOndeEleEsta) {
     Solta(pego);
 }
 
+TEST_F(Driver, ODedoQueSobeDepoisDoFimNaoMudaOPlacarQueOsResultadosGuardaram) {
+    MontaEComeca();
+    auto itens = Itens();
+    ASSERT_TRUE(EsperaItens(2));
+    itens = Itens();
+    Coloca(itens[0], {-3, 1});
+    Coloca(itens[1], {3, 1});
+    Aperta({-6, 1});
+    Move({-3, 1});  // one lock; the stroke goes on
+    ASSERT_EQ(gm->GetPontos(), 1);
+    gm->FinalizaJogo();
+    Move({3, 1});
+    Solta({6, 1});
+    EXPECT_EQ(gm->GetPontos(), 1) << "no lock and no combo after the end";
+    EXPECT_EQ(Linhas("Você fez 1 pontos nessa partida!"), 1);
+}
+
 TEST_F(Driver, AParteOrganicaDaOndaSegueAProbabilidadeDoNivel) {
     struct Caso {
         int probabilidade;

@@ -3,10 +3,10 @@
 #include "platform/core/Engine.h"
 #include "platform/render/AssetPath.h"
 #include "platform/render/Canvas.h"
+#include "scenes/ValoresCena.h"
 
 const platform::JsonValue& ValoresHud() {
-    static const platform::JsonValue valores =
-        platform::JsonValue::ReadFile(platform::AssetPath("scenes/jogo_hud.json"));
+    static const platform::JsonValue valores = LeValoresCena("jogo_hud.json");
     return valores;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/render/AssetPath.h"
 #include "platform/render/SpriteDisplay.h"
 #include "platform/render/WorldText.h"
+#include "scenes/ValoresCena.h"
 #include "scenes/jogo/JogoPersonagensAnimacoes.h"
 #include "stage/PersonagemLixeira.h"
 #include "stage/Personagens.h"
@@ -29,7 +30,7 @@ enum Ordem { CORPO, FUNDO, LIXEIRA, PICTO, PALAVRA, MAOS, CABECA, CABELO, OLHOS,
 
 /// The basket's box in the art's space (the basket art is 140x120), and on the basket the
 /// pictogram's centre and size and the word's centre and height.
-constexpr float kCestoX = 60.2f, kCestoY = 256.1f, kCestoL = 119.7f, kCestoA = 102.6f;
+constexpr float kCestoY = 256.1f, kCestoL = 119.7f, kCestoA = 102.6f;
 constexpr float kArteCesto = 140.f, kPictoY = 63.f, kPictoL = 38.f, kPalavraY = 93.f;
 
 struct Medidas {
@@ -154,8 +155,7 @@ Vec2 OndeFica(platform::Scene& scene, const char* cesto, float lado, Vec2 centro
 }  // namespace
 
 Personagens& BuildPersonagens(platform::Scene& scene, Vec2 centroColeta, Vec2 tamanho) {
-    const auto valores =
-        platform::JsonValue::ReadFile(platform::AssetPath("scenes/personagens.json"));
+    const auto valores = LeValoresCena("personagens.json");
     Medidas m;
     m.altura = valores["altura"].AsFloat();
     m.s = Escala(m.altura);
