@@ -248,8 +248,8 @@ float GameManager::AbaixoDaLinha(const platform::SceneObject& item, float linha,
         if (const auto paredes = paredesLimite->GetAll<platform::BoxShape>(); paredes.size() == 3)
             if (const auto* forma = item.Get<platform::BoxShape>()) {
                 const auto muro = paredes[2]->WorldBox();
-                const float minimo = muro.centre.y + muro.halfExtents.y +
-                                     forma->WorldBox().halfExtents.y + 0.05f;
+                const float minimo =
+                    muro.centre.y + muro.halfExtents.y + forma->WorldBox().halfExtents.y + 0.05f;
                 abaixo = std::min(abaixo, std::max(0.f, linha - minimo));
             }
     return abaixo;

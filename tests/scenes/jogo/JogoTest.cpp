@@ -21,33 +21,6 @@ Vec2 NaTela(Vec2 p) {
     return {std::clamp(p.x, -7.5f, 7.5f), std::clamp(p.y, -4.5f, 4.5f)};
 }
 
-float DistanciaAoSegmento(Vec2 p, Vec2 a, Vec2 b) {
-    const Vec2 ab = b - a;
-    const float t = std::clamp(((p - a).x * ab.x + (p - a).y * ab.y) / std::max(ab.x * ab.x + ab.y * ab.y, 1e-4f), 0.f, 1.f);
-    return (p - (a + ab * t)).Length();
-}
-
-// Two recyclables well up on the screen that one straight stroke can take with nothing else of
-// the wave near it, or none.
-std::optional<std::pair<Lixo*, Lixo*>> ParLivre(const std::vector<Lixo*>& itens) {
-    for (auto* a : itens)
-        for (auto* b : itens) {
-            if (a >= b || a->GetTipo() == LixoTipo::ORGANICO || b->GetTipo() == LixoTipo::ORGANICO)
-                continue;
-            const Vec2 pa = CenaJogo::Onde(a), pb = CenaJogo::Onde(b);
-            if (pa.y < -2.5f || pb.y < -2.5f || pa.y > 3.5f || pb.y > 3.5f) continue;
-            Vec2 dir = pb - pa;
-            dir = dir / std::max(dir.Length(), 0.01f);
-            const bool livre = std::all_of(itens.begin(), itens.end(), [&](Lixo* o) {
-                return o == a || o == b ||
-                       DistanciaAoSegmento(CenaJogo::Onde(o), pa - dir * 1.6f, pb + dir * 1.6f) >
-                           2.2f;
-            });
-            if (livre) return std::pair{a, b};
-        }
-    return std::nullopt;
-}
-
 // Plays the match as a child would, aiming at the items where they are: passes the tutorial,
 // sweeps one stroke across two recyclables of a wave (the rest of it falls away), drags one
 // into its basket and lets the other run out of time.

@@ -64,8 +64,8 @@ TEST_F(CenaJogo, UmaEntregaErradaMostraOTempoPerdidoVoandoAteABarra) {
     for (auto* l : itens) l->TravaLixo();
     Segundos(1);
     Lixo* item = itens[0];
-    auto* errado = Engine().Find(item->GetTipo() == gm->tipoEsquerdo ? "CestoDireito"
-                                                                     : "CestoEsquerdo");
+    auto* errado =
+        Engine().Find(item->GetTipo() == gm->tipoEsquerdo ? "CestoDireito" : "CestoEsquerdo");
     const Vec2 de = Onde(item);
     const float antes = gm->tempoDeJogo;
     gm->ExecuteColeta(*item, errado);
