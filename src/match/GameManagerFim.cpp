@@ -49,7 +49,7 @@ platform::Routine GameManager::RegistraPontuacao() {
     // the results at once must still keep what the match earned.
     const int moedas =
         (pontosParaUmaMoeda != 0 ? pontos / pontosParaUmaMoeda : 0) + moedasPorMissao;
-    if (moedas > 0) Database::GanhaMoedas(moedas);
+    if (moedas - moedasPorMissaoPagas > 0) Database::GanhaMoedas(moedas - moedasPorMissaoPagas);
     co_await platform::Wait(1.5);
 
     if (painel) {
