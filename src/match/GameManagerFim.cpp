@@ -12,9 +12,12 @@
 #include "platform/core/SceneObject.h"
 #include "roster/ConfigTurma.h"
 #include "stage/Personagens.h"
+#include "stage/Rabiscos.h"
 
 void GameManager::FinalizaJogo() {
     startGame = false;
+    partidaEncerrada = true;
+    if (rabisco) rabisco->Hide();
     if (personagens) personagens->Sai();
     Lixo::DestroyLixos();
     CameraManager::CameraBaixo();

@@ -1,5 +1,6 @@
 #include "scenes/jogo/Jogo.h"
 
+#include "match/AvisosPartida.h"
 #include "match/GameManager.h"
 #include "match/Pontuacao.h"
 #include "match/ProgressBar.h"
@@ -10,6 +11,7 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/UiText.h"
+#include "scenes/jogo/JogoAvisos.h"
 #include "scenes/jogo/JogoBarraDeTempo.h"
 #include "scenes/jogo/JogoCamera.h"
 #include "scenes/jogo/JogoCenario.h"
@@ -72,6 +74,7 @@ void ConstroiJogo(platform::Scene& scene) {
     gm.BarraDeTempo = &BuildBarraDeTempo(scene, canvas);
     BuildPoderesAtivos(scene, canvas);
     gm.pontuacao = &BuildResultados(scene, canvas).Obj();
+    gm.avisos = &BuildAvisos(scene, tamanho.y);
     // After the results, so that a mission completed by the match's end shows in front of them.
     gm.notificacoes = &BuildAvisoMissao(canvas);
     BuildBotaoSom(canvas, {1, 1});
