@@ -7,6 +7,7 @@
 #include "scenes/historia/Historia.h"
 #include "scenes/jogo/Jogo.h"
 #include "scenes/menu/Menu.h"
+#include "scenes/turma/Turma.h"
 #include "scenes/vitrine/Vitrine.h"
 #include "scenes/vitrine/VitrineLoja.h"
 #include "scenes/vitrine/VitrineMissao.h"
@@ -18,6 +19,7 @@ void RegistraCenas(platform::Engine& engine) {
     RegisterHistoria(engine);
     RegisterMenu(engine);
     RegisterJogo(engine);
+    RegisterTurma(engine);
     RegisterErro(engine);
     // Showcases of what the engine and the results panel draw, for captures and checks.
     RegisterVitrine(engine);

@@ -4,7 +4,9 @@
 
 #include "PartidaFixture.h"
 #include "match/ParedeLimite.h"
+#include "match/Relogio.h"
 #include "platform/physics/BoxShape.h"
+#include "platform/render/SpriteDisplay.h"
 
 namespace partida_test {
 namespace {
@@ -35,6 +37,134 @@ TEST_F(Driver, AMedidaDaTelaNaoDependeDaVistaDaCamera) {
     platform::Camera::Main()->Obj().localPosition = {0, -2, 0};
     EXPECT_FLOAT_EQ(gm->GetScreenHeight(), 10);
     EXPECT_FLOAT_EQ(gm->GetScreenWidth(), 16);
+}
+
+TEST_F(Driver, UmTracoTerminaQuandoODedoSobeMesmoAbaixoDaVistaDeLancamento) {
+    // The camera on its way up from the start view: the lowest two units of the screen lie
+    // below the launching view. Two strokes there, one item each, are two single locks.
+    MontaEComeca();
+    ASSERT_TRUE(EsperaItens(2));
+    auto itens = Itens();
+    Vista({0, -2});
+    Coloca(itens[0], {-3, -1});
+    Coloca(itens[1], {3, -1});
+    for (auto* alvo : itens) {
+        const Vec2 x = Onde(alvo);
+        Aperta({x.x - 2, -6.5f});
+        Move(x);
+        Move({x.x + 2, -6.5f});
+        Solta({x.x + 2, -6.5f});
+        EXPECT_FALSE(Lixo::lastInCombo) << "the stroke ended with the finger";
+    }
+    EXPECT_TRUE(itens[0]->lixoTravado && itens[1]->lixoTravado);
+    EXPECT_EQ(Linhas("LifeTime: "), 0) << "no combo across two strokes";
+    EXPECT_EQ(engine.Find("NumeroCombo"), nullptr);
+    EXPECT_EQ(gm->GetPontos(), 2);
+}
+
+TEST_F(Driver, UmTracoQueComecaForaDeTudoAindaTerminaAoSoltar) {
+    // A press that lands on nothing the pointer can take (a button of the HUD, the edge of the
+    // glass) still ends its stroke when the finger lifts.
+    MontaEComeca();
+    ASSERT_TRUE(EsperaItens(2));
+    auto itens = Itens();
+    Coloca(itens[0], {-3, 1});
+    Coloca(itens[1], {3, 1});
+    gm->Obj().GetOrThrow<platform::BoxShape>().SetEnabled(false);
+    Passo();
+    Aperta({-6, 1});
+    Move({-3, 1});
+    Solta({-6, 1});
+    EXPECT_TRUE(itens[0]->lixoTravado);
+    EXPECT_FALSE(Lixo::lastInCombo);
+}
+
+TEST_F(Driver, OsItensSobemDeBaixoDaTelaMesmoComACameraNumaVistaMaisBaixa) {
+    // The same seed launched with the camera at the launching view and two units lower: the
+    // lower start is below the screen's bottom edge and the flight reaches the same height.
+    float topo[2] = {};
+    for (int caso = 0; caso < 2; ++caso) {
+        const float vista = caso == 0 ? 0.f : -2.f;
+        SCOPED_TRACE(vista);
+        Lixo::ReiniciaEstadoCompartilhado();
+        platform::Random::Seed(7);
+        Monta();
+        Vista({0, vista});
+        gm->StartGame();
+        Passo();
+        auto itens = Itens();
+        ASSERT_FALSE(itens.empty());
+        Lixo* primeiro = itens[0];
+        const auto desenho = primeiro->Obj().GetOrThrow<platform::SpriteDisplay>().WorldBounds();
+        EXPECT_LE(desenho.y + desenho.h, vista - 5)
+            << "the whole item is below the visible bottom edge when first drawn";
+        platform::Ref<Lixo> item = primeiro;
+        for (int i = 0; i < 200 && item; ++i) {
+            topo[caso] = std::max(topo[caso], Onde(item.Get()).y);
+            Passo();
+        }
+    }
+    EXPECT_NEAR(topo[1], topo[0], 0.1f);
+}
+
+TEST_F(Driver, QuandoAColetaComecaCadaItemPresoFicaInteiroNaTelaEAbaixoDoHud) {
+    MontaEComeca();
+    ASSERT_TRUE(EsperaItens(2));
+    auto itens = Itens();
+    const platform::Rect area = gm->areaDeColeta;
+    ASSERT_GT(area.w, 0);
+    EXPECT_LT(area.y + area.h, 5 - 1.2f) << "the HUD's band is left out";
+    // One item locked in the top-right corner, half off the screen and under the time bar's
+    // band; the other well inside.
+    Coloca(itens[0], {7.6f, 4.9f});
+    Coloca(itens[1], {-2, 0});
+    itens[0]->TravaLixo();
+    itens[1]->TravaLixo();
+    ASSERT_TRUE(gm->IsMecanicaColeta());
+    Segundos(1);
+    const auto desenho = itens[0]->Obj().GetOrThrow<platform::SpriteDisplay>().WorldBounds();
+    EXPECT_GE(desenho.x, area.x - 0.01f);
+    EXPECT_LE(desenho.x + desenho.w, area.x + area.w + 0.01f);
+    EXPECT_LE(desenho.y + desenho.h, area.y + area.h + 0.01f);
+    EXPECT_GE(desenho.y, area.y - 0.01f);
+    EXPECT_EQ(Onde(itens[1]), (Vec2{-2, 0})) << "an item in reach stays where it was locked";
+    ASSERT_TRUE(itens[0]->relogio);
+    EXPECT_TRUE(platform::Rect(desenho).Contains(itens[0]->relogio->Obj().Position().XY()))
+        << "the clock goes with its item";
+}
+
+TEST_F(Driver, UmToqueNoItemQueDeslizaParaOndeEleEsta) {
+    MontaEComeca();
+    ASSERT_TRUE(EsperaItens(2));
+    auto itens = Itens();
+    Coloca(itens[0], {7.6f, 4.9f});
+    Coloca(itens[1], {-2, 0});
+    itens[0]->TravaLixo();
+    itens[1]->TravaLixo();
+    Passo(3);
+    const Vec2 pego = Onde(itens[0]);
+    ASSERT_NE(pego, (Vec2{7.6f, 4.9f})) << "the glide has begun";
+    Aperta(pego);
+    Passo(10);
+    EXPECT_EQ(Onde(itens[0]), pego) << "the finger holds it; the glide gave way";
+    Solta(pego);
+}
+
+TEST_F(Driver, ODedoQueSobeDepoisDoFimNaoMudaOPlacarQueOsResultadosGuardaram) {
+    MontaEComeca();
+    auto itens = Itens();
+    ASSERT_TRUE(EsperaItens(2));
+    itens = Itens();
+    Coloca(itens[0], {-3, 1});
+    Coloca(itens[1], {3, 1});
+    Aperta({-6, 1});
+    Move({-3, 1});  // one lock; the stroke goes on
+    ASSERT_EQ(gm->GetPontos(), 1);
+    gm->FinalizaJogo();
+    Move({3, 1});
+    Solta({6, 1});
+    EXPECT_EQ(gm->GetPontos(), 1) << "no lock and no combo after the end";
+    EXPECT_EQ(Linhas("Você fez 1 pontos nessa partida!"), 1);
 }
 
 TEST_F(Driver, AParteOrganicaDaOndaSegueAProbabilidadeDoNivel) {
