@@ -121,14 +121,13 @@ TEST_F(Telas, OMapaLevaAPartidaDoLugarEVoltaMostrandoEsseLugar) {
 TEST_F(Telas, OsBotoesDaTurmaEDoProgressoSoAparecemComSuasTelas) {
     Engine().LoadSceneNow("Menu");
     Passo();
-    EXPECT_EQ(Engine().Find("BotaoTurma"), nullptr);
-    EXPECT_EQ(Engine().Find("BotaoProgresso"), nullptr);
     EXPECT_NE(Engine().Find("BotaoLoja"), nullptr);
-    Engine().RegisterScene("Turma", [](platform::Scene&) {});
+    EXPECT_NE(Engine().Find("BotaoTurma"), nullptr) << "the roster is a screen of the game";
+    EXPECT_EQ(Engine().Find("BotaoProgresso"), nullptr);
+    Engine().RegisterScene("Progresso", [](platform::Scene&) {});
     Engine().LoadSceneNow("Menu");
     Passo();
-    EXPECT_NE(Engine().Find("BotaoTurma"), nullptr);
-    EXPECT_EQ(Engine().Find("BotaoProgresso"), nullptr);
+    EXPECT_NE(Engine().Find("BotaoProgresso"), nullptr);
 }
 
 TEST_F(Telas, AHistoriaAvancaComAsSetasEVoltaParaAAberturaNaTeclaVoltar) {

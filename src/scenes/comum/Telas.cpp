@@ -4,10 +4,12 @@
 #include <array>
 #include <memory>
 
+#include "menu/AcaoBotao.h"
 #include "menu/Cenarios.h"
 #include "menu/GameSetup.h"
 #include "menu/Persistency.h"
 #include "menu/PersistencyFundoManager.h"
+#include "menu/TeclaVoltar.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Engine.h"
@@ -104,6 +106,19 @@ SceneObject& BuildCanvas(Scene& cena) {
     canvas.SetTag("MainCanvas");
     canvas.Add<platform::Canvas>();
     return canvas;
+}
+
+AcaoBotao& BuildBotaoVoltar(Scene& cena, SceneObject& canvas, const char* cenaAnterior) {
+    interface::DesenhoBotao d {
+        "BotaoVoltar", "svg/ui_icone_voltar.svg", "", {76, -66}, { 0, 1 }
+    };
+    d.lado = 108;
+    d.cor = interface::Cor(Valores()["cores"]["azul"].AsString().c_str());
+    auto& voltar = interface::NovoBotao<AcaoBotao>(cena, canvas, d);
+    voltar.nomeBotao = AcaoBotaoNomes::VOLTAR;
+    voltar.cenaNova = cenaAnterior;
+    cena.Create("TeclaVoltar").Add<TeclaVoltar>().botao = &voltar;
+    return voltar;
 }
 
 Vec2 TamanhoCanvas() {

@@ -19,6 +19,7 @@ class Camera;
 class Scene;
 class SceneObject;
 }  // namespace platform
+class AcaoBotao;
 class PauseAudios;
 
 namespace telas {
@@ -44,6 +45,10 @@ PauseAudios& BuildBotaoSom(platform::SceneObject& canvas, platform::Vec2 ancora,
 /// The canvas tagged "MainCanvas".
 platform::SceneObject& BuildCanvas(platform::Scene& cena);
 platform::Animator& BuildCortina(platform::Scene& cena);
+/// The back button in the top-left corner (an AcaoBotao VOLTAR to `cena`) and the back key,
+/// which presses it.
+AcaoBotao& BuildBotaoVoltar(platform::Scene& cena, platform::SceneObject& canvas,
+                            const char* cenaAnterior);
 /// The canvas's size in canvas units on the current screen.
 platform::Vec2 TamanhoCanvas();
 

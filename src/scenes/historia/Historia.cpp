@@ -8,7 +8,6 @@
 #include "menu/CliqueDirecaoCamera.h"
 #include "menu/MoveCameraCinematica.h"
 #include "menu/SceneTransaction.h"
-#include "menu/TeclaVoltar.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
@@ -67,12 +66,7 @@ void Botoes(Scene& cena, SceneObject& canvas, platform::Animator& cortina,
         NovoBotao<CliqueDirecaoCamera>(cena, canvas, d).direcao = sentido;
     }
 
-    DesenhoBotao voltar{"Voltar", "svg/ui_icone_voltar.svg", "", {80, -75}, {0, 1}};
-    voltar.lado = 110;
-    voltar.cor = Cor(cores["azul"].AsString().c_str());
-    auto& botaoVoltar = NovoBotao<AcaoBotao>(cena, canvas, voltar);
-    botaoVoltar.nomeBotao = AcaoBotaoNomes::VOLTAR;
-    botaoVoltar.cenaNova = telas::ABERTURA;
+    telas::BuildBotaoVoltar(cena, canvas, telas::ABERTURA);
 
     DesenhoBotao pular{
         "Pular", "svg/ui_icone_jogar.svg", v["pular"].AsString(), {-140, -75}, {1, 1}};
@@ -87,8 +81,6 @@ void Botoes(Scene& cena, SceneObject& canvas, platform::Animator& cortina,
 
     telas::BuildBotaoSom(canvas, {0, 1}, 130);
     BuildPaginas(cena, canvas, camera, paginas);
-    auto& tecla = cena.Create("TeclaVoltar").Add<TeclaVoltar>();
-    tecla.botao = &botaoVoltar;
 }
 
 void ConstroiHistoria(Scene& cena) {

@@ -5,7 +5,6 @@
 #include "menu/GameSetup.h"
 #include "menu/HistoriaInicial.h"
 #include "menu/Ponteiro.h"
-#include "menu/TeclaVoltar.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/core/Engine.h"
@@ -37,10 +36,9 @@ void ConstroiMenu(platform::Scene& cena) {
     menu::BuildPortas(cena, canvas, v, cortina);
     BuildTarjetaMissao(cena, canvas);
     menu.loja = &menu::BuildPainelLoja(cena, canvas);
-    AcaoBotao& voltar = menu::BuildVoltar(cena, canvas);
+    menu::BuildVoltar(cena, canvas);
     // The record comes after the coin counter it shows the balance in.
     cena.Create("GameSetup").Add<GameSetup>();
-    cena.Create("TeclaVoltar").Add<TeclaVoltar>().botao = &voltar;
 }
 
 }  // namespace

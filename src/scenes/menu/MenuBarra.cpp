@@ -67,14 +67,9 @@ void BuildPortas(Scene& cena, SceneObject& canvas, const platform::JsonValue& v,
 }
 
 AcaoBotao& BuildVoltar(Scene& cena, SceneObject& canvas) {
-    DesenhoBotao voltar{"BotaoVoltar", "svg/ui_icone_voltar.svg", "", {76, -66}, {0, 1}};
-    voltar.lado = 108;
-    voltar.cor = Cor(telas::Valores()["cores"]["azul"].AsString().c_str());
-    auto& botaoVoltar = NovoBotao<AcaoBotao>(cena, canvas, voltar);
-    botaoVoltar.nomeBotao = AcaoBotaoNomes::VOLTAR;
-    botaoVoltar.cenaNova = telas::ABERTURA;
+    AcaoBotao& voltar = telas::BuildBotaoVoltar(cena, canvas, telas::ABERTURA);
     telas::BuildBotaoSom(canvas, {0, 1}, 124);
-    return botaoVoltar;
+    return voltar;
 }
 
 }  // namespace menu

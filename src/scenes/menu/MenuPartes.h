@@ -29,7 +29,7 @@ void BuildPortas(platform::Scene& cena, platform::SceneObject& canvas, const pla
                  platform::Animator& cortina);
 /// The shop panel with its animator (`loja`): over the map, the counter and the doors.
 platform::Animator& BuildPainelLoja(platform::Scene& cena, platform::SceneObject& canvas);
-/// Back and the sound switch, over everything (back closes the shop). Returns back.
+/// Back (with the back key) and the sound switch, over everything (back closes the shop).
 AcaoBotao& BuildVoltar(platform::Scene& cena, platform::SceneObject& canvas);
 
 }  // namespace menu
