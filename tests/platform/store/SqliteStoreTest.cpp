@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "platform/core/Log.h"
@@ -103,46 +104,105 @@ TEST(SqliteStore, ArquivoEPrivadoEUsaWal) {
     EXPECT_EQ(Consulta(file, "PRAGMA journal_mode"), "wal;");
 }
 
-TEST(SqliteStore, ArquivoDanificadoVaiParaOLadoIntactoEOJogoComecaDoZero) {
+TEST(SqliteStore, ArquivoQueNaoServeVaiParaOLadoIntactoEOJogoComecaDoZero) {
+    const fs::path corpus = fs::path(__FILE__).parent_path() / "../../../fuzz/corpus/store_open";
     struct Caso {
         const char* nome;
-        std::string bytes;  // empty: a real store damaged below
+        const char* aviso;
+        std::function<void(const fs::path&)> prepara;
     };
-    std::vector<Caso> casos = {
-        {"lixo", "isto não é um banco de dados, é uma lista de compras\n"},
-        {"cabecalho cortado", std::string("SQLite format 3\0\x10\0\x01\x01", 20)},
-        {"pagina estragada", ""},
-        {"outra tabela prefs", "outra"},
+    const std::vector<Caso> casos = {
+        {"lixo", "danificado",
+         [](const fs::path& f) { Escrever(f, "isto não é um banco de dados, é uma lista\n"); }},
+        {"cabecalho cortado", "danificado",
+         [](const fs::path& f) { Escrever(f, std::string("SQLite format 3\0\x10\0\x01\x01", 20)); }},
+        {"pagina estragada", "danificado",
+         [](const fs::path& f) {
+             ExecutarNoArquivo(f, "CREATE TABLE t(x); INSERT INTO t VALUES(randomblob(9000))");
+             std::string b = Ler(f);
+             for (size_t i = 4096; i < b.size(); i += 7) b[i] = '\x5a';
+             Escrever(f, b);
+         }},
+        {"outra tabela prefs", "não é um arquivo de preferências",
+         [](const fs::path& f) {
+             ExecutarNoArquivo(f, "CREATE TABLE prefs(nome TEXT, quantidade REAL)");
+         }},
+        {"outro banco sem prefs", "não é um arquivo de preferências",
+         [](const fs::path& f) { ExecutarNoArquivo(f, "CREATE TABLE receitas(nome TEXT)"); }},
+        // Found by fuzzing: a catalogue that names our table in a way a loose reading accepts
+        // once had its header rewritten by the switch to the write-ahead log before it was
+        // found foreign.
+        {"tipo do catalogo guardado como blob", "não é um arquivo de preferências",
+         [&](const fs::path& f) { fs::copy_file(corpus / "catalogo_tipo_blob.sqlite", f); }},
+        {"tipo do catalogo em outras maiusculas", "não é um arquivo de preferências",
+         [&](const fs::path& f) { fs::copy_file(corpus / "catalogo_tipo_maiusculas.sqlite", f); }},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
         TempDir dir;
         fs::path file = Arquivo(dir);
-        if (caso.bytes.empty() || caso.bytes == "outra") {
-            ExecutarNoArquivo(file,
-                              caso.bytes.empty()
-                                  ? "CREATE TABLE t(x); INSERT INTO t VALUES(randomblob(9000))"
-                                  : "CREATE TABLE prefs(nome TEXT, quantidade REAL)");
-            if (caso.bytes.empty()) {
-                std::string b = Ler(file);
-                for (size_t i = 4096; i < b.size(); i += 7) b[i] = '\x5a';
-                Escrever(file, b);
-            }
-        } else {
-            Escrever(file, caso.bytes);
-        }
+        caso.prepara(file);
         const std::string original = Ler(file);
         Log::Capture log;
         auto store = SqliteStore::Open(dir.Path());
         ASSERT_TRUE(dynamic_cast<SqliteStore*>(store.get()));
         ASSERT_EQ(log.Lines().size(), 1u);
-        EXPECT_TRUE(log.Contains("danificado"));
+        EXPECT_TRUE(log.Contains(caso.aviso)) << log.Lines().front();
         EXPECT_TRUE(log.Contains(SqliteStore::kFileName + std::string(".corrompido-1")));
         EXPECT_TRUE(Ler(file.string() + ".corrompido-1") == original) << "changed when put aside";
+        for (const char* sufixo : {"-wal", "-shm", "-journal"})
+            EXPECT_FALSE(fs::exists(file.string() + ".corrompido-1" + sufixo)) << sufixo;
         EXPECT_TRUE(store->Keys().empty());
         store->SetInt("Moedas", 5);
         EXPECT_TRUE(store->Flush());
     }
+}
+
+// A dying battery cuts the file short: it goes aside as found, and every value still on the
+// pages it kept comes along into the new file, with its kind.
+TEST(SqliteStore, ArquivoCortadoTrazParaONovoOQueAindaDaParaLer) {
+    TempDir dir;
+    constexpr int kChaves = 400;
+    auto valor = [](int i) { return "valor guardado número " + std::to_string(i); };
+    {
+        auto store = SqliteStore::Open(dir.Path());
+        for (int i = 0; i < kChaves; ++i) {
+            char chave[16];
+            std::snprintf(chave, sizeof chave, "chave%03d", i);
+            if (i % 2)
+                store->SetInt(chave, i);
+            else
+                store->SetString(chave, valor(i));
+        }
+    }
+    ASSERT_FALSE(fs::exists(Arquivo(dir).string() + "-wal"));  // all of it in the file
+    fs::resize_file(Arquivo(dir), fs::file_size(Arquivo(dir)) * 3 / 5);
+    const std::string cortado = Ler(Arquivo(dir));
+
+    Log::Capture log;
+    auto store = SqliteStore::Open(dir.Path());
+    ASSERT_TRUE(dynamic_cast<SqliteStore*>(store.get()));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("estava danificado")) << log.Lines().front();
+    EXPECT_TRUE(Ler(Arquivo(dir).string() + ".corrompido-1") == cortado);
+    const size_t lidas = store->Keys().size();
+    EXPECT_GT(lidas, 0u);
+    EXPECT_LT(lidas, size_t(kChaves));
+    EXPECT_TRUE(log.Contains("os " + std::to_string(lidas) + " valores que ainda puderam ser lidos"))
+        << log.Lines().front();
+    for (const auto& chave : store->Keys()) {
+        // Never a row made up from the zeros past the cut.
+        ASSERT_TRUE(chave.size() == 8 && chave.rfind("chave", 0) == 0 &&
+                    chave.find_first_not_of("0123456789", 5) == std::string::npos)
+            << chave;
+        const int i = std::stoi(chave.substr(5));
+        if (i % 2)
+            EXPECT_EQ(store->FindInt(chave), i) << chave;
+        else
+            EXPECT_EQ(store->FindString(chave), valor(i)) << chave;
+    }
+    store.reset();
+    EXPECT_EQ(SqliteStore::Open(dir.Path())->Keys().size(), lidas);  // already durable
 }
 
 TEST(SqliteStore, SegundoArquivoDanificadoNaoApagaOPrimeiroGuardado) {
