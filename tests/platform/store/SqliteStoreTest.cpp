@@ -1,74 +1,20 @@
 #include "platform/store/SqliteStore.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 #include "platform/core/Log.h"
+#include "platform/store/ArquivosDeTeste.h"
 #include "platform/store/TempDir.h"
 
 using namespace platform;
+using namespace arquivos_de_teste;
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string Ler(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void Escrever(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::string Consultar(const fs::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* st = nullptr;
-    std::string out = "<erro>";
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
-        out.clear();
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            const unsigned char* t = sqlite3_column_text(st, 0);
-            out += t ? reinterpret_cast<const char*>(t) : "NULL";
-            out += ";";
-        }
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return out;
-}
-
-// What a power cut now would leave: the file and its log copied byte for byte while the game
-// still holds them, then read elsewhere.
-std::string Consulta(const fs::path& file, const std::string& sql) {
-    TempDir copia;
-    const fs::path destino = copia.Path() / file.filename();
-    for (const char* sufixo : {"", "-wal"}) {
-        fs::path de = file.string() + sufixo;
-        if (fs::exists(de)) Escrever(destino.string() + sufixo, Ler(de));
-    }
-    return Consultar(destino, sql);
-}
-
-void ExecutarNoArquivo(const fs::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
-
-fs::path Arquivo(const TempDir& d) {
-    return d.Path() / SqliteStore::kFileName;
-}
-
-}  // namespace
 
 TEST(SqliteStore, GravacoesSoFicamNoArquivoNoFlushEVoltamAoReabrir) {
     TempDir dir;
@@ -245,20 +191,68 @@ TEST(SqliteStore, PastaQueNaoPodeSerCriadaDaMemoriaEUmAvisoClaro) {
     }
 }
 
+// Root writes anywhere, so the game is opened by a child that has given up root: the folder
+// and its file refuse it writes as they would a player's game.
 TEST(SqliteStore, PastaSomenteLeituraMostraOProgressoGuardadoSemTravar) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes to read-only folders";
     TempDir dir;
     {
         auto store = SqliteStore::Open(dir.Path());
         store->SetInt("Moedas", 99);
     }
-    ::chmod(dir.Path().c_str(), 0500);
-    Log::Capture log;
-    auto store = SqliteStore::Open(dir.Path());
+    ::chmod(Arquivo(dir).c_str(), 0444);
+    ::chmod(dir.Path().c_str(), 0555);
+    const auto antes = Retrato(dir.Path());
+    const std::string falha = NoFilho(
+        [&]() -> std::string {
+            Log::Capture log;
+            auto store = SqliteStore::Open(dir.Path());
+            if (!dynamic_cast<MemoryStore*>(store.get())) return "not an in-memory store";
+            if (store->FindInt("Moedas") != 99) return "the saved coins are not shown";
+            if (log.Lines().size() != 1 || !log.Contains("--data-dir"))
+                return "not one clear line: " + std::to_string(log.Lines().size());
+            store->SetInt("Moedas", 100);
+            return store->Flush() ? "" : "the in-memory store refused a flush";
+        },
+        /*semRoot=*/true);
+    EXPECT_EQ(falha, "");
+    EXPECT_EQ(Retrato(dir.Path()), antes);
     ::chmod(dir.Path().c_str(), 0700);
-    EXPECT_TRUE(dynamic_cast<MemoryStore*>(store.get()));
-    EXPECT_EQ(store->FindInt("Moedas"), 99);
-    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+// The disk refuses the write (here a file-size limit, as a full disk would): the flush says so,
+// nothing half-written shows, the values stay pending in memory and go at the next flush.
+TEST(SqliteStore, FlushRecusadoPeloDiscoDesfazGuardaOPendenteEGravaNaProximaVez) {
+    TempDir dir;
+    const std::string falha = NoFilho([&]() -> std::string {
+        signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of killing the game
+        auto store = SqliteStore::Open(dir.Path());
+        store->SetInt("Moedas", 10);
+        if (!store->Flush()) return "the first flush failed";
+        const std::string missao(20'000, 'm');
+        store->SetInt("Moedas", 20);
+        store->SetString("Missao", missao);
+        const auto maior = std::max(fs::file_size(Arquivo(dir)),
+                                    fs::file_size(Arquivo(dir).string() + "-wal"));
+        rlimit limite{maior, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limite);
+        {
+            Log::Capture log;
+            if (store->Flush()) return "a flush past the limit said it was done";
+            if (!log.Contains("não foram gravadas")) return "no line says the flush failed";
+        }
+        if (store->GetInt("Moedas") != 20) return "the pending coins were lost";
+        limite.rlim_cur = RLIM_INFINITY;
+        setrlimit(RLIMIT_FSIZE, &limite);
+        if (Consulta(Arquivo(dir), "SELECT value FROM prefs WHERE key = 'Moedas'") != "10;")
+            return "half a flush reached the file";
+        if (!store->Flush()) return "the next flush failed";
+        store.reset();
+        auto reaberto = SqliteStore::Open(dir.Path());
+        if (reaberto->GetInt("Moedas") != 20 || reaberto->GetString("Missao") != missao)
+            return "the retried flush did not keep everything";
+        return "";
+    });
+    EXPECT_EQ(falha, "");
 }
 
 TEST(SqliteStore, SegundaCopiaDoJogoLeOProgressoSemGravarNemMoverOArquivo) {
