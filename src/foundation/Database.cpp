@@ -23,8 +23,13 @@ ConsultaLoja& Consulta() {
 
 // A damaged value is read on every frame by some screens; one line per damage (the message
 // names key and value) is enough to find it, a line per frame would drown everything else.
-void AvisaUmaVez(const std::string& mensagem) {
+std::set<std::string, std::less<>>& Avisadas() {
     static std::set<std::string, std::less<>> avisadas;
+    return avisadas;
+}
+
+void AvisaUmaVez(const std::string& mensagem) {
+    std::set<std::string, std::less<>>& avisadas = Avisadas();
     // Bounded: a file damaged in countless ways must not grow this without end.
     constexpr size_t kLembradas = 1024;
     if (avisadas.count(mensagem)) return;
@@ -66,6 +71,10 @@ bool StatusGravavel(std::string_view texto) {
 
 bool Database::Salva() {
     return PreferenceStore::Current().Flush();
+}
+
+void Database::EsqueceAvisos() {
+    Avisadas().clear();
 }
 
 int Database::GetMoedas() {

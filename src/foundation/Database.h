@@ -24,6 +24,8 @@ class Database {
     static bool Salva();
 
     static int GetMoedas();
+    /// Forgets which damaged values were reported, so that each is reported again (tests).
+    static void EsqueceAvisos();
     /// Adds `value` to the balance; the balance stays within 0 and the largest int.
     static void GanhaMoedas(int value);
     /// Spends `value` if the balance covers it (spending all of it leaves 0); a refused or

@@ -1,18 +1,33 @@
 #include "scenes/Cenas.h"
 
 #include "menu/GameSetup.h"
+#include "scenes/erro/Erro.h"
 #include "scenes/jogo/Jogo.h"
 #include "scenes/vitrine/Vitrine.h"
 #include "scenes/vitrine/VitrineResultados.h"
 
 void RegistraCenas(platform::Engine& engine) {
     RegisterJogo(engine);
+    RegisterErro(engine);
     // Showcases of what the engine and the results panel draw, for captures and checks.
     RegisterVitrine(engine);
     RegisterVitrineResultados(engine);
 }
 
-// Until the map exists, the game opens straight on a match at the first place.
-std::string CenaInicial() { return "Jogo"; }
+std::string CenaDeErro() {
+    return kCenaErro;
+}
 
-void EscolheLugar(int lugar) { GameSetup::SelecionaLugar(lugar); }
+std::vector<std::string> CenasDoRobo() {
+    if (CenaInicial() == "Jogo") return {"Jogo"};
+    return {"Jogo", CenaInicial()};
+}
+
+// Until the map exists, the game opens straight on a match at the first place.
+std::string CenaInicial() {
+    return "Jogo";
+}
+
+void EscolheLugar(int lugar) {
+    GameSetup::SelecionaLugar(lugar);
+}

@@ -51,7 +51,7 @@ TEST(Soak, PartidasSeguidasTerminamSemErroESomamMoedasERecordes) {
     const int n = Partidas();
     const int aquecimento = std::max(1, std::min(n / 10, 50));
     long kbAquecido = 0, kbPico = 0;
-    int moedas = 0;
+    int moedas = 0, explosoes = 0, erradas = 0, expirados = 0;
     std::array<int, 6> recordes{};
     for (int i = 0; i < n; ++i) {
         const int lugar = i % 6;
@@ -66,12 +66,22 @@ TEST(Soak, PartidasSeguidasTerminamSemErroESomamMoedasERecordes) {
         EXPECT_TRUE(r.erros.empty()) << r.erros.front();
         EXPECT_LT(r.segundosParado, 5) << "every item hung locked with no collecting phase";
         moedas += r.moedas;
+        explosoes += r.explosoes;
+        erradas += r.entregasErradas;
+        expirados += r.expirados;
         recordes[lugar] = std::max(recordes[lugar], r.pontos);
         if (i + 1 == aquecimento) kbAquecido = ResidenteKb();
         kbPico = std::max(kbPico, ResidenteKb());
         if (::testing::Test::HasFailure()) break;
     }
     EXPECT_EQ(Database::GetMoedas(), moedas) << "every match's coins were saved";
+    // The tally reads the game's log lines: a line reworded must fail here, not quietly count
+    // nothing in the balance table. Over these matches the child's mistakes show each kind.
+    if (n >= 20) {
+        EXPECT_GT(explosoes, 0) << "no organic explosion was counted";
+        EXPECT_GT(erradas, 0) << "no wrong basket was counted";
+        EXPECT_GT(expirados, 0) << "no expired clock was counted";
+    }
     for (int lugar = 0; lugar < 6; ++lugar)
         if (n > lugar) {
             EXPECT_EQ(Database::GetBestScore(lugar), recordes[lugar]) << lugar;

@@ -25,7 +25,10 @@ class ContaFlush : public MemoryStore {
 
 class DatabaseTest : public ::testing::Test {
   protected:
-    void SetUp() override { PreferenceStore::SetCurrent(store); }
+    void SetUp() override {
+        PreferenceStore::SetCurrent(store);
+        Database::EsqueceAvisos();
+    }
     void TearDown() override {
         PreferenceStore::SetCurrent(nullptr);
         Database::SetConsultaLoja({});

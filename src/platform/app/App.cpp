@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "platform/app/Runtime.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/core/Log.h"
+#include "platform/core/Printable.h"
 #include "platform/core/Random.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/PreferenceDump.h"
@@ -96,6 +98,46 @@ bool PollEvents(Display& display, InputSystem& input) {
     return running;
 }
 
+std::string Joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) out += (out.empty() ? "'" : ", '") + n + "'";
+    return out;
+}
+
+// A run with a known end must not wait for script events that come after it.
+InputScript LoadScript(const Options& o) {
+    InputScript script;
+    try {
+        script = InputScript::Load(o.script);
+    } catch (const std::runtime_error& e) {
+        throw UsageError(std::string("--script: ") + e.what());
+    }
+    if (o.frames && (o.fixedDt || o.headless)) {
+        const double dt = o.fixedDt ? *o.fixedDt : kHeadlessFrameSeconds;
+        for (const ScriptEvent& e : script.Events())
+            if (e.atSeconds > double(*o.frames) * dt + 1e-9)
+                throw UsageError("--script: line " + std::to_string(e.line) + " at " +
+                                 ShortNumber(e.atSeconds) + " s comes after the run ends (" +
+                                 std::to_string(*o.frames) + " frames of " + ShortNumber(dt) +
+                                 " s)");
+    }
+    return script;
+}
+
+// Whether the run may go on after the scene builds so far. A scene that could not be built is
+// never left on screen half made: a window shows the game's error card, a headless run (or a
+// window whose error card failed too) ends; the message is in the log already.
+bool SurvivesBuildFailures(Engine& engine, const GameHooks& hooks, bool headless, int& seen) {
+    if (engine.BuildFailures() == seen) return true;
+    seen = engine.BuildFailures();
+    const std::string& failed = engine.LastBuildFailure().scene;
+    if (headless || hooks.errorScene.empty() || failed == hooks.errorScene ||
+        !engine.HasScene(hooks.errorScene))
+        return false;
+    engine.LoadSceneNow(hooks.errorScene);
+    return SurvivesBuildFailures(engine, hooks, headless, seen);
+}
+
 class FrameClock {
   public:
     explicit FrameClock(std::optional<double> fixed) : fixed_(fixed) {}
@@ -129,7 +171,7 @@ int RunApp(const Options& o, const GameHooks& hooks) {
     CatchQuitSignals();
     PreferenceStore::SetCurrent(SqliteStore::Open(DataDirectory(o)));
     std::optional<InputScript> script;
-    if (!o.script.empty()) script = InputScript::Load(o.script);
+    if (!o.script.empty()) script = LoadScript(o);
 
     RuntimeOptions ro;
     ro.headless = o.headless;
@@ -146,30 +188,35 @@ int RunApp(const Options& o, const GameHooks& hooks) {
 
     hooks.registerScenes(engine);
     const std::string scene = o.scene.empty() ? hooks.openingScene : o.scene;
-    if (!engine.HasScene(scene)) {
-        Log::Error("no scene named '" + scene + "': see the list of scenes in the README");
-        return 2;
-    }
+    if (!engine.HasScene(scene))
+        throw UsageError("--scene: no scene named '" + Printable(scene) +
+                         "': see the list of scenes in the README");
+    if (o.bot && !hooks.startBot) throw UsageError("--bot: this build has no built-in player");
+    if (o.bot &&
+        std::find(hooks.botScenes.begin(), hooks.botScenes.end(), scene) == hooks.botScenes.end())
+        throw UsageError("--bot plays only from these scenes: " + Joined(hooks.botScenes) +
+                         "; not from '" + Printable(scene) + "'");
     if (o.place && hooks.choosePlace) hooks.choosePlace(*o.place);
+    int buildFailures = 0;
     engine.LoadSceneNow(scene);
+    if (!SurvivesBuildFailures(engine, hooks, display.IsHeadless(), buildFailures)) return 1;
     std::function<bool()> botDone;
-    if (o.bot) {
-        if (!hooks.startBot) {
-            Log::Error("--bot: this build has no built-in player");
-            return 2;
-        }
-        botDone = hooks.startBot(engine, runtime.Input(), *o.bot);
-    }
+    if (o.bot) botDone = hooks.startBot(engine, runtime.Input(), *o.bot);
 
     std::vector<bool> captured(o.captures.size(), false);
-    FrameClock clock(o.fixedDt ? o.fixedDt
-                               : (o.headless ? std::optional<double>(1.0 / 60) : std::nullopt));
+    FrameClock clock(
+        o.fixedDt ? o.fixedDt
+                  : (o.headless ? std::optional<double>(kHeadlessFrameSeconds) : std::nullopt));
     int exitCode = 0;
     for (int64_t frame = 0; !o.frames || frame < *o.frames; ++frame) {
         if (QuitSignal()) break;
         if (!display.IsHeadless() && !PollEvents(display, runtime.Input())) break;
         if (script) FeedScript(*script, Time::RealtimeSinceStartup(), runtime.Input());
         engine.Frame(clock.Next());
+        if (!SurvivesBuildFailures(engine, hooks, display.IsHeadless(), buildFailures)) {
+            exitCode = 1;
+            break;
+        }
         const double now = Time::RealtimeSinceStartup();
         for (size_t i = 0; i < o.captures.size(); ++i) {
             if (captured[i] || now + 1e-9 < o.captures[i].atSeconds) continue;

@@ -1,6 +1,9 @@
 #pragma once
-/// A recorded pointer script: lines "T down|move|up X Y" (T in game seconds, X Y in window pixels
-/// from the top-left corner), '#' comments and blank lines ignored. Events come out in time order.
+/// A recorded pointer script: lines "T down|move|up X Y" and "T back" (T in game seconds, from 0
+/// to kMaxSeconds; X Y in window pixels from the top-left corner), '#' comments and blank lines
+/// ignored. Events come out in time order. A script is outside input: a file that is not a
+/// regular file or is larger than kMaxBytes, a line with a missing, non-finite or extra word,
+/// is refused with the line's number and the reason, the line's text made printable.
 #include <istream>
 #include <string>
 #include <vector>
@@ -12,10 +15,14 @@ struct ScriptEvent {
     double atSeconds = 0;
     Kind kind = Kind::Move;
     float x = 0, y = 0;
+    int line = 0;
 };
 
 class InputScript {
   public:
+    static constexpr double kMaxSeconds = 3600;
+    static constexpr size_t kMaxBytes = 4 << 20;
+
     /// Throws std::runtime_error naming the line of the first mistake.
     static InputScript Parse(std::istream& in);
     static InputScript Load(const std::string& path);

@@ -1,7 +1,10 @@
 #include "platform/app/Options.h"
 
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
+
+#include "platform/core/Printable.h"
 
 namespace platform {
 
@@ -14,15 +17,18 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// Finite only: "nan" and "inf" read as numbers and then break every comparison after them.
 bool ParseDouble(const std::string& text, double& out) {
-    try {
-        size_t used = 0;
-        out = std::stod(text, &used);
-        return used == text.size();
-    } catch (const std::exception&) {
-        return false;
-    }
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
 }
+
+// A drawing surface of 16384x16384 takes 1 GiB for each copy of the frame.
+constexpr int kMaxSide = 8192;
+constexpr int64_t kMaxPixels = 40'000'000;
+// Headless runs go on until their captures and script are done: keep those in reach.
+constexpr double kMaxCaptureSeconds = 3600;
 
 struct Parser {
     const std::vector<std::string>& args;
@@ -35,6 +41,10 @@ struct Parser {
             return false;
         }
         out = args[++i];
+        if (out.empty()) {
+            error = flag + " needs a value, not an empty text (see --help)";
+            return false;
+        }
         return true;
     }
 };
@@ -43,14 +53,17 @@ bool ParseSize(const std::string& v, Options& o) {
     const auto x = v.find('x');
     if (x == std::string::npos) return false;
     return ParseNumber(v.substr(0, x), o.width) && ParseNumber(v.substr(x + 1), o.height) &&
-           o.width >= 64 && o.height >= 64 && o.width <= 16384 && o.height <= 16384;
+           o.width >= 64 && o.height >= 64 && o.width <= kMaxSide && o.height <= kMaxSide &&
+           int64_t{o.width} * o.height <= kMaxPixels;
 }
 
 bool ParseCapture(const std::string& v, Options& o) {
     const auto colon = v.find(':');
     if (colon == std::string::npos || colon + 1 >= v.size()) return false;
     CaptureRequest c;
-    if (!ParseDouble(v.substr(0, colon), c.atSeconds) || c.atSeconds < 0) return false;
+    if (!ParseDouble(v.substr(0, colon), c.atSeconds) || c.atSeconds < 0 ||
+        c.atSeconds > kMaxCaptureSeconds)
+        return false;
     c.file = v.substr(colon + 1);
     o.captures.push_back(c);
     return true;
@@ -87,13 +100,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             int n = 0;
             if (!p.Value(a, v)) return fail(p.error);
             if (!ParseNumber(v, n) || n < 0 || n > 5)
-                return fail("--place takes a place number from 0 to 5, not '" + v + "'");
+                return fail("--place takes a place number from 0 to 5, not '" + Printable(v) + "'");
             o.place = n;
         } else if (a == "--data-dir") {
             if (!p.Value(a, o.dataDir)) return fail(p.error);
         } else if (a == "--size") {
             if (!p.Value(a, v)) return fail(p.error);
-            if (!ParseSize(v, o)) return fail("--size takes WIDTHxHEIGHT in pixels, e.g. 1280x800");
+            if (!ParseSize(v, o))
+                return fail("--size takes WIDTHxHEIGHT in pixels, each side from 64 to " +
+                            std::to_string(kMaxSide) + " and " + std::to_string(kMaxPixels) +
+                            " pixels at most, e.g. 1280x800");
         } else if (a == "--renderer") {
             if (!p.Value(a, v)) return fail(p.error);
             if (v != "software") return fail("--renderer knows only 'software'");
@@ -120,10 +136,20 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--capture") {
             if (!p.Value(a, v)) return fail(p.error);
             if (!ParseCapture(v, o))
-                return fail("--capture takes SECONDS:FILE.png, e.g. 2.5:jogo.png");
+                return fail("--capture takes SECONDS:FILE.png with SECONDS from 0 to " +
+                            std::to_string(int(kMaxCaptureSeconds)) + ", e.g. 2.5:jogo.png");
         } else {
-            return fail("unknown option '" + a + "' (see --help)");
+            return fail("unknown option '" + Printable(a) + "' (see --help)");
         }
+    }
+    if (o.frames && (o.fixedDt || o.headless)) {
+        const double dt = o.fixedDt ? *o.fixedDt : kHeadlessFrameSeconds;
+        const double end = double(*o.frames) * dt;
+        for (const CaptureRequest& c : o.captures)
+            if (c.atSeconds > end + 1e-9)
+                return fail("--capture at " + ShortNumber(c.atSeconds) +
+                            " s comes after the run ends (" + std::to_string(*o.frames) +
+                            " frames of " + ShortNumber(dt) + " s): it would never be saved");
     }
     if (o.place && !o.scene.empty() && o.scene != "Jogo")
         return fail("--place goes with --scene Jogo");

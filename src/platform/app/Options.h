@@ -3,10 +3,21 @@
 /// the first mistake, so that main decides what to print.
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+/// Every frame of a headless run without --fixed-dt lasts this long.
+inline constexpr double kHeadlessFrameSeconds = 1.0 / 60;
+
+/// A mistake on the command line found after parsing (a script that cannot be read, a scene
+/// that does not exist): main prints it like a parsing mistake and exits with status 2.
+class UsageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
 
 struct CaptureRequest {
     double atSeconds = 0;

@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
     platform::GameHooks hooks;
     hooks.registerScenes = RegistraCenas;
     hooks.openingScene = CenaInicial();
+    hooks.errorScene = CenaDeErro();
+    hooks.botScenes = CenasDoRobo();
     hooks.choosePlace = EscolheLugar;
     hooks.startBot = [](platform::Engine& engine, platform::InputSystem& input,
                         const std::string& skill) -> std::function<bool()> {
@@ -45,6 +47,9 @@ int main(int argc, char** argv) {
         // The progress is flushed: now die of the signal that asked to quit, if one did.
         platform::DieOfQuitSignal();
         return code;
+    } catch (const platform::UsageError& e) {
+        std::fprintf(stderr, "lixo-no-lugar: %s\n", e.what());
+        return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "lixo-no-lugar: %s\n", e.what());
         return 1;

@@ -194,10 +194,22 @@ void Engine::LoadSceneNow(const std::string& name) {
     {
         AwakeBatch batch(*this);
         SceneBuilder build = it->second;  // a builder may register scenes: keep our own copy
-        Guard([&] { build(*scene_); });
+        try {
+            build(*scene_);
+        } catch (const std::exception& e) {
+            NoteBuildFailure(name, e.what());
+        } catch (...) {
+            NoteBuildFailure(name, "the scene's builder ended with an unknown exception");
+        }
     }
     auto listeners = sceneListeners_;
     for (auto& l : listeners) Guard([&] { l(name); });
+}
+
+void Engine::NoteBuildFailure(const std::string& scene, const std::string& message) {
+    Log::Error(message);
+    ++buildFailures_;
+    lastBuildFailure_ = {scene, message};
 }
 
 // ---- objects ----

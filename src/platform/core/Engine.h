@@ -50,6 +50,14 @@ class Engine {
     Scene& CurrentScene() { return *scene_; }
     /// Called after every load with the new scene's name.
     void OnSceneLoaded(std::function<void(const std::string&)> listener);
+    /// A scene whose builder threw: the scene's name and the error's message (logged too).
+    struct BuildFailure {
+        std::string scene, message;
+    };
+    /// How many scene builds have failed so far, and the latest of them: the frame loop shows
+    /// an error instead of the half-built scene.
+    int BuildFailures() const { return buildFailures_; }
+    const BuildFailure& LastBuildFailure() const { return lastBuildFailure_; }
 
     // Objects.
     SceneObject& Create(std::string name, SceneObject* parent = nullptr);
@@ -138,6 +146,7 @@ class Engine {
     void DestroyTree(SceneObject& object);
     void PurgeDead();
     void TearDownScene();
+    void NoteBuildFailure(const std::string& scene, const std::string& message);
     SceneObject& CloneTree(const SceneObject& original, SceneObject* parent, CloneMap& map);
     /// Calls a per-frame hook on the started, active components of `list`, then drops those
     /// whose type has no such hook (they marked `has` false when first called).
@@ -156,6 +165,8 @@ class Engine {
     std::vector<std::pair<std::string, SceneBuilder>> builders_;
     std::vector<std::function<void(const std::string&)>> sceneListeners_;
     std::string pendingLoad_;
+    int buildFailures_ = 0;
+    BuildFailure lastBuildFailure_;
     std::vector<std::shared_ptr<Component>> components_;
     // The components that may have an Update / FixedUpdate, in components_ order: a component
     // leaves its list once its type turns out to have no such hook, or when it is purged.

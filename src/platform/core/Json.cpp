@@ -1,7 +1,10 @@
 #include "platform/core/Json.h"
 
+#include "platform/core/Printable.h"
+
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -96,8 +99,17 @@ JsonValue JsonValue::Object() {
 
 JsonValue JsonValue::Parse(std::string_view text, std::string source) {
     ordered_json j;
+    // The parser tells the depth of each value as it goes: stop before building a deep tree.
+    const auto limite = [&source](int depth, ordered_json::parse_event_t, ordered_json&) {
+        if (depth > kMaxDepth)
+            throw JsonError(source + ": nested deeper than " + std::to_string(kMaxDepth) +
+                            " levels; game data never is");
+        return true;
+    };
     try {
-        j = ordered_json::parse(text.begin(), text.end());
+        j = ordered_json::parse(text.begin(), text.end(), limite);
+    } catch (const JsonError&) {
+        throw;
     } catch (const std::exception& e) {
         throw JsonError(source + ": not valid JSON (" + e.what() + ")");
     }
@@ -129,6 +141,13 @@ bool JsonValue::AsBool() const {
 double JsonValue::AsNumber() const {
     if (kind_ != Kind::Number) Fail("must be a number");
     return number_;
+}
+
+float JsonValue::AsFloat() const {
+    const double n = AsNumber();
+    if (!std::isfinite(n) || std::fabs(n) > std::numeric_limits<float>::max())
+        Fail("must be a number a float holds, not " + ShortNumber(n));
+    return static_cast<float>(n);
 }
 
 int JsonValue::AsInt() const {

@@ -32,6 +32,10 @@ class JsonValue {
     static JsonValue Array();
     static JsonValue Object();
 
+    /// Deeper nesting than this is refused when parsing: game data is never that deep, and a
+    /// file nested a hundred thousand levels would overflow the stack of whoever walks it.
+    static constexpr int kMaxDepth = 64;
+
     /// Parses text; `source` names it in messages. Throws JsonError.
     static JsonValue Parse(std::string_view text, std::string source = "json");
     /// Reads and parses a file. Throws JsonError naming the file.
@@ -48,7 +52,8 @@ class JsonValue {
 
     bool AsBool() const;
     double AsNumber() const;
-    float AsFloat() const { return static_cast<float>(AsNumber()); }
+    /// A number that a float holds (1e300 is refused: it would become infinity).
+    float AsFloat() const;
     /// A whole number that fits in 32 bits.
     int AsInt() const;
     int64_t AsInt64() const;

@@ -21,6 +21,10 @@ const std::vector<std::string>& QualitySettings::Names() {
     return names;
 }
 
+void QualitySettings::Reset() {
+    Current() = Count() - 1;
+}
+
 int QualitySettings::Level() {
     return Current();
 }

@@ -15,6 +15,8 @@ class QualitySettings {
     static int Level();
     /// `applyExpensiveChanges` is accepted for the callers' sake: every change here is cheap.
     static void SetLevel(int level, bool applyExpensiveChanges = true);
+    /// Back to the level of a program that has just started (tests).
+    static void Reset();
 };
 
 }  // namespace platform

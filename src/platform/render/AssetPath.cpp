@@ -21,6 +21,16 @@ std::string ExecutableDirectory() {
     return std::filesystem::path(std::string(buf, static_cast<size_t>(n))).parent_path().string();
 }
 
+// A relative folder is made absolute once: a path already under it must not be looked up
+// under it a second time (the folder written twice), and the working directory never moves.
+std::string Absolute(const std::string& dir) {
+    std::error_code ec;
+    std::string out = std::filesystem::absolute(dir, ec).lexically_normal().string();
+    if (ec) return dir;
+    while (out.size() > 1 && out.back() == '/') out.pop_back();
+    return out;
+}
+
 // Asked for at every sprite drawn: the executable's folder is looked up once, not with two
 // system calls each time.
 const std::string& BesideExecutable() {
@@ -29,7 +39,7 @@ const std::string& BesideExecutable() {
         std::error_code ec;
         if (!exe.empty() && std::filesystem::is_directory(exe + "/assets", ec))
             return exe + "/assets";
-        return std::string("assets");
+        return Absolute("assets");
     }();
     return dir;
 }
@@ -37,12 +47,19 @@ const std::string& BesideExecutable() {
 }  // namespace
 
 void SetAssetDirectory(std::string directory) {
-    Override() = std::move(directory);
+    Override() = directory.empty() ? std::string() : Absolute(directory);
 }
 
 std::string AssetDirectory() {
     if (!Override().empty()) return Override();
-    if (const char* env = std::getenv("LNL_ASSETS"); env && *env) return env;
+    if (const char* env = std::getenv("LNL_ASSETS"); env && *env) {
+        static std::string seen, absolute;
+        if (seen != env) {
+            seen = env;
+            absolute = Absolute(seen);
+        }
+        return absolute;
+    }
     return BesideExecutable();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/render/Sprite.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -87,20 +88,44 @@ std::string Sprite::Name() const {
     return dot == std::string::npos ? base : base.substr(0, dot);
 }
 
-Vec2 Sprite::NaturalSize() const {
-    if (file.empty()) return {};
-    static std::map<std::string, Vec2> cache;
-    const std::string path = AssetPath(file);
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
+std::string Sprite::ReadFile(const std::string& path) {
+    std::error_code ec;
+    const auto bytes = std::filesystem::file_size(path, ec);
+    if (!ec && bytes > kMaxFileBytes) {
+        Log::Error("sprite file \"" + path + "\" is larger than " +
+                   std::to_string(kMaxFileBytes >> 20) + " MiB: art is never that big");
+        return {};
+    }
     std::ifstream in(path, std::ios::binary);
-    Vec2 size{};
-    if (!in) {
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (text.str().empty())
         Log::Error("sprite file \"" + path +
                    "\" cannot be read: check the name, or run the build to copy the art");
-    } else {
-        std::ostringstream text;
-        text << in.rdbuf();
-        size = SvgDocumentSize(text.str());
+    return text.str();
+}
+
+namespace {
+
+std::map<std::string, Vec2>& NaturalSizes() {
+    static std::map<std::string, Vec2> sizes;
+    return sizes;
+}
+
+}  // namespace
+
+void Sprite::ForgetNaturalSizes() {
+    NaturalSizes().clear();
+}
+
+Vec2 Sprite::NaturalSize() const {
+    if (file.empty()) return {};
+    std::map<std::string, Vec2>& cache = NaturalSizes();
+    const std::string path = AssetPath(file);
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    Vec2 size{};
+    if (const std::string text = ReadFile(path); !text.empty()) {
+        size = SvgDocumentSize(text);
         if (size.x <= 0)
             Log::Error("sprite file \"" + path + "\" is not an SVG document: use an .svg file");
     }

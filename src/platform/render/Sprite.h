@@ -25,11 +25,20 @@ struct Sprite {
     static Sprite WithHeight(std::string svgFile, float height);
     static Sprite WithWidth(std::string svgFile, float width);
 
+    /// Art files larger than this are refused with one log line: ours are tens of kilobytes, and
+    /// a file of millions of path segments would stall the game while it is rasterised.
+    static constexpr size_t kMaxFileBytes = 1 << 20;
+    /// The whole file, or nothing with one log line (missing, unreadable or too large).
+    static std::string ReadFile(const std::string& path);
+
     bool Empty() const { return file.empty(); }
     /// The file name without folder and extension ("lixeira"): how scenes look sprites up.
     std::string Name() const;
     /// The file's own width and height (SVG units); {0,0} when it cannot be read (reported once).
     Vec2 NaturalSize() const;
+    /// Forgets every file size read so far, and so which files were reported (tests; art
+    /// rewritten on disk).
+    static void ForgetNaturalSizes();
     Vec2 WorldSize() const;
     /// Width over height of the file; 1 when unknown.
     float Aspect() const;

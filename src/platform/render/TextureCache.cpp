@@ -45,13 +45,7 @@ const std::string* TextureCache::SvgText(const std::string& path) {
     if (path == kDiscKey) return &kDiscSvg;
     auto it = svgTexts_.find(path);
     if (it == svgTexts_.end()) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        if (in) text << in.rdbuf();
-        it = svgTexts_.emplace(path, text.str()).first;
-        if (it->second.empty())
-            Log::Error("sprite file \"" + path +
-                       "\" cannot be read: check the name, or run the build to copy the art");
+        it = svgTexts_.emplace(path, Sprite::ReadFile(path)).first;
     }
     return it->second.empty() ? nullptr : &it->second;
 }

@@ -9,6 +9,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/AssetPath.h"
+#include "scenes/ValoresCena.h"
 #include "scenes/jogo/JogoTutorial.h"
 
 namespace {
@@ -26,9 +27,8 @@ std::vector<platform::Sprite> LeLista(const platform::JsonValue& lista, float ta
 }  // namespace
 
 LixoResources& AddLixoResources(platform::SceneObject& gameManager) {
-    const auto sprites =
-        platform::JsonValue::ReadFile(platform::AssetPath("scenes/lixo_sprites.json"));
-    const auto valores = platform::JsonValue::ReadFile(platform::AssetPath("scenes/tutorial.json"));
+    const auto sprites = LeValoresCena("lixo_sprites.json");
+    const auto valores = LeValoresCena("tutorial.json");
     const auto& lixo = valores["lixo"];
     const float tamanho = lixo["tamanhoSprite"].AsFloat();
 

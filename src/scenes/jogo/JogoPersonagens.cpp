@@ -12,6 +12,7 @@
 #include "platform/render/AssetPath.h"
 #include "platform/render/SpriteDisplay.h"
 #include "platform/render/WorldText.h"
+#include "scenes/ValoresCena.h"
 #include "scenes/jogo/JogoPersonagensAnimacoes.h"
 #include "stage/PersonagemLixeira.h"
 #include "stage/Personagens.h"
@@ -154,8 +155,7 @@ Vec2 OndeFica(platform::Scene& scene, const char* cesto, float lado, Vec2 centro
 }  // namespace
 
 Personagens& BuildPersonagens(platform::Scene& scene, Vec2 centroColeta, Vec2 tamanho) {
-    const auto valores =
-        platform::JsonValue::ReadFile(platform::AssetPath("scenes/personagens.json"));
+    const auto valores = LeValoresCena("personagens.json");
     Medidas m;
     m.altura = valores["altura"].AsFloat();
     m.s = Escala(m.altura);

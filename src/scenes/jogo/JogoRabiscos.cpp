@@ -10,6 +10,7 @@
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/SpriteDisplay.h"
 #include "platform/render/TrailDrawer.h"
+#include "scenes/ValoresCena.h"
 #include "stage/Rabiscos.h"
 #include "stage/TrailMouse.h"
 #include "toolkit/Util.h"
@@ -102,7 +103,7 @@ SceneObject& Rabisco(platform::Scene& scene, SceneObject& pai, const std::string
 }  // namespace
 
 Rabiscos& BuildRabiscos(platform::Scene& scene) {
-    const auto valores = JsonValue::ReadFile(platform::AssetPath("scenes/rabiscos.json"));
+    const auto valores = LeValoresCena("rabiscos.json");
     const auto& lista = valores["rabiscos"];
     auto& obj = scene.Create("Rabiscos");
     auto cria = [&](const char* nome) { return &Rabisco(scene, obj, nome, lista[nome], valores); };

@@ -14,6 +14,7 @@
 #include "platform/render/SpriteDisplay.h"
 #include "platform/render/TrailDrawer.h"
 #include "platform/render/WorldText.h"
+#include "scenes/ValoresCena.h"
 #include "scenes/jogo/JogoTutorial.h"
 #include "scenes/jogo/JogoTutorialAnimacoes.h"
 #include "scenes/jogo/JogoTutorialPecas.h"
@@ -230,7 +231,7 @@ SceneObject& Dica(Pecas& p, SceneObject& raiz, const JsonValue& v) {
 
 SceneObject& BuildTutorial(platform::Scene& scene, SceneObject& gameManager, Vec2 centro,
                            Vec2 tamanho) {
-    const auto v = JsonValue::ReadFile(platform::AssetPath("scenes/tutorial.json"));
+    const auto v = LeValoresCena("tutorial.json");
     Pecas p{scene, tamanho.y / 10.f};
 
     auto& raiz = scene.Create("Tutorial");

@@ -1,8 +1,10 @@
 #include "scenes/jogo/JogoValores.h"
 
 #include <array>
+#include <filesystem>
 
 #include "match/GameManager.h"
+#include "scenes/ValoresCena.h"
 
 namespace {
 
@@ -23,7 +25,9 @@ void LeLista(const platform::JsonValue& niveis, const char* nome, std::array<T*,
 }  // namespace
 
 platform::JsonValue LeValoresJogo(const std::string& caminho) {
-    return platform::JsonValue::ReadFile(caminho);
+    auto valores = platform::JsonValue::ReadFile(caminho);
+    FaixasDaCena(std::filesystem::path(caminho).filename().string()).Check(valores);
+    return valores;
 }
 
 void AplicaValoresPartida(GameManager& gm, const platform::JsonValue& valores) {

@@ -40,6 +40,16 @@ TEST(Options, MistakesAreNamedNotGuessed) {
         {{"--renderer", "gl"}, "--renderer knows only 'software'"},
         {{"--frobnicate"}, "unknown option '--frobnicate'"},
         {{"--scene", "Menu", "--place", "1"}, "--place goes with --scene Jogo"},
+        {{"--fixed-dt", "nan"}, "--fixed-dt takes seconds"},
+        {{"--capture", "inf:f.png"}, "--capture takes SECONDS:FILE.png with SECONDS from 0 to"},
+        {{"--capture", "1e308:f.png"}, "--capture takes SECONDS:FILE.png"},
+        {{"--scene", ""}, "--scene needs a value, not an empty text"},
+        {{"--data-dir", ""}, "--data-dir needs a value, not an empty text"},
+        {{"--size", "16384x16384"}, "each side from 64 to 8192"},
+        {{"--size", "8192x8192"}, "40000000 pixels at most"},
+        {{"--headless", "--frames", "10", "--capture", "5:x.png"},
+         "--capture at 5 s comes after the run ends (10 frames of 0.0166667 s)"},
+        {{"--\x1b[2J\xff"}, "unknown option '--\\x1B[2J\\xFF'"},
     };
     for (const auto& [args, message] : cases) {
         auto r = ParseOptions(args);
@@ -66,12 +76,37 @@ TEST(InputScript, EventsComeOutInTimeOrderWhenDue) {
     EXPECT_TRUE(s.Finished());
 }
 
-TEST(InputScript, ABadLineIsReportedWithItsNumber) {
-    std::istringstream in("0.5 down 1 2\n0.6 jump 1 2\n");
-    try {
-        InputScript::Parse(in);
-        FAIL() << "a bad line must be refused";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("line 2"), std::string::npos);
+TEST(InputScript, ABadLineIsReportedWithItsNumberAndTheRightReason) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"0.6 jump 1 2", "line 2: unknown event 'jump'"},
+        {"0.6 down 1 nan", "line 2: Y must be a finite number, not 'nan'"},
+        {"nan down 1 2", "line 2: the time T must be a finite number, not 'nan'"},
+        {"1e308 down 1 2", "line 2: the time T must be from 0 to 3600 seconds"},
+        {"0.6 down 1 2 3", "line 2: unexpected '3' after the event"},
+        {"0.6 back now", "line 2: unexpected 'now' after the event"},
+        {"0.6 down 1", "line 2: 'down' needs the pixel X Y after it"},
+        {"\x1b[31m\xc3", "line 2: expected 'T down|move|up X Y' or 'T back', got '\\x1B[31m\\xC3'"},
+    };
+    for (const auto& [line, message] : cases) {
+        std::istringstream in("0.5 down 1 2\n" + line + "\n");
+        try {
+            InputScript::Parse(in);
+            ADD_FAILURE() << "accepted: " << line;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(InputScript, OnlyASmallRegularFileIsRead) {
+    const std::string dir = ::testing::TempDir();
+    for (const std::string& path : {std::string("/dev/zero"), dir}) {
+        try {
+            InputScript::Load(path);
+            ADD_FAILURE() << path << " was read";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("is not a regular file"), std::string::npos)
+                << e.what();
+        }
     }
 }

@@ -17,13 +17,16 @@ TEST(Json, ReadsValuesInOrderAndRoundTrips) {
 }
 
 TEST(Json, MistakesNameTheFileAndTheMember) {
-    auto v = JsonValue::Parse(R"({"niveis": [25, "x"], "n": 2.5})", "jogo.json");
+    auto v = JsonValue::Parse(R"({"niveis": [25, "x"], "n": 2.5, "grande": 1e300})", "jogo.json");
+    const std::string fundo(100000, '[');
     const std::vector<std::pair<std::function<void()>, std::string>> cases = {
         {[&] { (void)v["niveis"][1].AsInt(); }, "jogo.json: niveis[1] must be a number"},
         {[&] { (void)v["niveis"][5]; }, "jogo.json: niveis has 2 entries"},
         {[&] { (void)v["tempo"]; }, "jogo.json has no member 'tempo'"},
         {[&] { (void)v["n"].AsInt(); }, "jogo.json: n must be a whole number"},
         {[] { (void)JsonValue::Parse("{", "x.json"); }, "x.json: not valid JSON"},
+        {[&] { (void)v["grande"].AsFloat(); }, "grande must be a number a float holds, not 1e+300"},
+        {[&] { (void)JsonValue::Parse(fundo, "fundo.json"); }, "fundo.json: nested deeper than 64"},
         {[] { (void)JsonValue::ReadFile("/nao/existe.json"); }, "/nao/existe.json: cannot be read"},
     };
     for (auto& [call, message] : cases) {

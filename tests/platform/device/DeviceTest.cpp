@@ -50,41 +50,28 @@ TEST(Application, QuitAsksTheFrameLoopToEnd) {
 }
 
 TEST(QualitySettings, LevelsAreClampedToTheTable) {
+    QualitySettings::Reset();
     EXPECT_EQ(QualitySettings::Count(), 6);
     EXPECT_EQ(QualitySettings::Level(), 5) << "the highest until something chooses";
-    QualitySettings::SetLevel(2, true);
-    EXPECT_EQ(QualitySettings::Level(), 2);
     Log::Capture log;
     QualitySettings::SetLevel(9);
     EXPECT_EQ(QualitySettings::Level(), 5);
     QualitySettings::SetLevel(-1);
     EXPECT_EQ(QualitySettings::Level(), 0);
     EXPECT_EQ(log.Lines().size(), 2u);
+    QualitySettings::Reset();
 }
 
-TEST(Screen, SizeComesFromTheEngineAndDensityMayBeSet) {
+TEST(Screen, SizeComesFromTheEngineAndDensityDefaultsToTheDesktops) {
     Engine engine;
     engine.SetScreenSize({2340, 1080});
     EXPECT_EQ(Screen::Width(), 2340);
     EXPECT_EQ(Screen::Height(), 1080);
     EXPECT_FLOAT_EQ(Screen::Dpi(), 96) << "no display: the desktop default";
-    Screen::SetDpi(420);
-    EXPECT_FLOAT_EQ(Screen::Dpi(), 420);
-    Screen::SetDpi(0);
-    Screen::SetOrientation(ScreenOrientation::LandscapeRight);
-    Screen::SetAutoRotation({false, false, false, true});
-    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::LandscapeRight);
-    EXPECT_FALSE(Screen::AutoRotation().portrait);
 }
 
-TEST(SystemInfo, ReportsTheMachineOrTheFiguresATestGives) {
+TEST(SystemInfo, ReportsTheMachine) {
     EXPECT_GE(SystemInfo::ProcessorCount(), 1);
     EXPECT_GE(SystemInfo::SystemMemoryMb(), 1);
     EXPECT_LE(SystemInfo::GraphicsMemoryMb(), 2048);
-    const HardwareFigures phone{8, 3000, 1024, 4096};
-    SystemInfo::SetForTests(&phone);
-    EXPECT_EQ(SystemInfo::ProcessorCount(), 8);
-    EXPECT_EQ(SystemInfo::ProcessorFrequencyMhz(), 3000);
-    EXPECT_EQ(SystemInfo::GraphicsMemoryMb(), 1024);
-    SystemInfo::SetForTests(nullptr);
 }

@@ -177,5 +177,40 @@ TEST_F(InputTest, DestroyingObjectsFromPointerHooksLosesNoEventAndBreaksNothing)
         << "the destroyed press gets no drag and no up";
 }
 
+TEST_F(InputTest, APressHeldAcrossASceneChangeEndsOnNoObjectOfEitherScene) {
+    for (bool pelaInterface : {false, true}) {
+        SCOPED_TRACE(pelaInterface ? "a UI press" : "a press on a touch area");
+        engine.LoadSceneNow("vazia");
+        g_events.clear();
+        Area("antes", {0, 0});
+        auto& botaoAntes = engine.Create("botao_antes");
+        botaoAntes.Add<PointerLog>();
+        input->SetUiHitTester([&](Vec2) { return pelaInterface ? &botaoAntes : nullptr; });
+        engine.RegisterScene("depois", [](Scene& s) {
+            auto& cam = s.Create("camera");
+            cam.SetTag("MainCamera");
+            cam.Add<Camera>();
+            auto& area = s.Create("depois");  // the same place as the area of the scene before
+            area.Add<BoxShape>([](BoxShape& b) {
+                b.size = {2, 2};
+                b.isTrigger = true;
+            });
+            area.Add<PointerLog>();
+        });
+        input->FingerDown(1, Window({0, 0}));
+        Frame();
+        ASSERT_FALSE(g_events.empty()) << "the press must have reached the first scene";
+        input->SetUiHitTester([](Vec2) { return nullptr; });
+        engine.LoadScene("depois");
+        Frame();
+        g_events.clear();
+        input->FingerMoved(1, Window({0.2f, 0}));
+        input->FingerUp(1, Window({0.2f, 0}));
+        Frame();
+        for (const std::string& e : g_events)
+            EXPECT_TRUE(e.ends_with("enter") || e.ends_with("exit")) << e;
+    }
+}
+
 }  // namespace
 }  // namespace input_test

@@ -5,8 +5,20 @@
 #include "RenderFixture.h"
 #include "platform/core/Log.h"
 #include "platform/render/SpriteDisplay.h"
+#include "support/ScopedEnv.h"
 
 using namespace render_test;
+
+namespace {
+
+// SDL's off-screen video driver gives a real window without a display server; no GL library
+// either: the software renderer needs none, and the system's GL leaks at exit.
+struct JanelaSemTela {
+    ScopedEnv driver{"SDL_VIDEODRIVER", "offscreen"};
+    ScopedEnv egl{"SDL_VIDEO_EGL_DRIVER", "sem-egl"};
+};
+
+}  // namespace
 
 TEST_F(RenderTest, HeadlessDisplayUsesTheSoftwareRendererAndGivesTheEngineItsSize) {
     EXPECT_TRUE(display->IsHeadless());
@@ -66,17 +78,14 @@ TEST_F(RenderTest, SoftwareRendererInAWindowDrawsTheSamePixelsAsHeadless) {
     s.Obj().localEuler.z = 20;
     s.color = {1, 1, 1, 0.7f};
     const FrameImage headless = Frame();
-    // SDL's off-screen video driver gives a real window without a display server.
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    // No GL library either: the software renderer needs none, and the system's GL leaks at exit.
-    setenv("SDL_VIDEO_EGL_DRIVER", "sem-egl", 1);
+    const JanelaSemTela semTela;
     DisplayOptions o;
     o.softwareRenderer = true;
     std::unique_ptr<Display> window;
     try {
         window = Display::Create(o);
     } catch (const std::runtime_error& e) {
-        GTEST_SKIP() << "no window possible here: " << e.what();
+        FAIL() << "SDL's off-screen window with the software renderer failed: " << e.what();
     }
     display.reset();
     window->Attach(engine);
@@ -97,15 +106,14 @@ TEST_F(RenderTest, SoftwareRendererInAWindowDrawsTheSamePixelsAsHeadless) {
 }
 
 TEST_F(RenderTest, ASoftwareWindowThatChangesSizeDrawsAtItsNewSize) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_VIDEO_EGL_DRIVER", "sem-egl", 1);
+    const JanelaSemTela semTela;
     DisplayOptions o;
     o.softwareRenderer = true;
     std::unique_ptr<Display> window;
     try {
         window = Display::Create(o);
     } catch (const std::runtime_error& e) {
-        GTEST_SKIP() << "no window possible here: " << e.what();
+        FAIL() << "SDL's off-screen window with the software renderer failed: " << e.what();
     }
     display.reset();
     window->Attach(engine);

@@ -11,6 +11,8 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/render/Sprite.h"
 
 namespace render_test {
 
@@ -44,6 +46,9 @@ struct RenderTest : ::testing::Test {
         camera->backgroundColor = kBackground;
     }
     void SetUp() override {
+        // What was reported once stays reported for the process: each test starts afresh.
+        Sprite::ForgetNaturalSizes();
+        SortingLayers::SetNames(SortingLayers::DefaultNames());
         dir = ::testing::TempDir() + "render_svg_" +
               ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::create_directories(dir);

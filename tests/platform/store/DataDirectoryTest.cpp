@@ -2,27 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 
-namespace {
+#include "support/ScopedEnv.h"
 
-// Sets or clears an environment variable for the length of a test.
-class Env {
-  public:
-    Env(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        value ? ::setenv(name, value, 1) : ::unsetenv(name);
-    }
-    ~Env() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
-}  // namespace
+using Env = ScopedEnv;
 
 TEST(DataDirectory, XdgAbsolutoVenceERelativoEIgnorado) {
     Env home("HOME", "/home/crianca");

@@ -33,7 +33,7 @@ Partida Joga(const std::filesystem::path& dados, const std::string& morreEm) {
         close(canal[0]);
         close(canal[1]);
         if (!freopen("/dev/null", "w", stdout)) _exit(126);
-        execl(LNL_JOGO, LNL_JOGO, "--headless", "--scene", "Jogo", "--place", "4", "--seed", "7",
+        execl(LNL_GAME, LNL_GAME, "--headless", "--scene", "Jogo", "--place", "4", "--seed", "7",
               "--bot", "--size", "320x200", "--fixed-dt", "0.05", "--data-dir", dados.c_str(),
               static_cast<char*>(nullptr));
         _exit(127);
