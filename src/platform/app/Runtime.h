@@ -1,8 +1,8 @@
 #pragma once
 /// An engine with every service installed, in the order their lifetimes need: sound first (it
-/// outlives the players), then the engine, then physics, input, animation, the store flush at pause and quit and the display (all
-/// gone before the engine). The app runs one; scene tests make their own, headless and often
-/// without a display.
+/// outlives the players), then the engine, then physics, input, animation, the store flush at pause
+/// and quit and the display (all gone before the engine). The app runs one; scene tests make their
+/// own, headless and often without a display.
 #include <memory>
 
 #include "platform/anim/AnimationSystem.h"

@@ -2,8 +2,8 @@
 // Files as the tests see them: bytes read and written whole, SQL run on a store file from
 // outside the game, a folder's whole state for before-and-after comparisons, and a child
 // process for what must not happen in the test's own (limits, lost privileges).
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -104,8 +104,8 @@ inline std::string NoFilho(const std::function<std::string()>& corpo, bool semRo
     if (filho == 0) {
         close(canal[0]);
         std::string r;
-        if (semRoot && ::geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 ||
-                                             setuid(65534) != 0))
+        if (semRoot && ::geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
             r = "could not give up root";
         if (r.empty()) r = corpo();
         (void)!write(canal[1], r.data(), r.size());

@@ -16,7 +16,9 @@ TEST(FlushOnLeave, PausarOuSairTornaDuradouroOQueOsComponentesEscreveram) {
         void OnApplicationPause(bool paused) override {
             if (paused) PreferenceStore::Current().SetString("Missao", "pausou");
         }
-        void OnApplicationQuit() override { PreferenceStore::Current().SetString("Missao", "saiu"); }
+        void OnApplicationQuit() override {
+            PreferenceStore::Current().SetString("Missao", "saiu");
+        }
     };
     for (const bool sair : {false, true}) {
         SCOPED_TRACE(sair ? "sair" : "pausar");

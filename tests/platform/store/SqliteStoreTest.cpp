@@ -15,7 +15,6 @@ using namespace platform;
 using namespace arquivos_de_teste;
 namespace fs = std::filesystem;
 
-
 TEST(SqliteStore, GravacoesSoFicamNoArquivoNoFlushEVoltamAoReabrir) {
     TempDir dir;
     {
@@ -61,7 +60,9 @@ TEST(SqliteStore, ArquivoQueNaoServeVaiParaOLadoIntactoEOJogoComecaDoZero) {
         {"lixo", "danificado",
          [](const fs::path& f) { Escrever(f, "isto não é um banco de dados, é uma lista\n"); }},
         {"cabecalho cortado", "danificado",
-         [](const fs::path& f) { Escrever(f, std::string("SQLite format 3\0\x10\0\x01\x01", 20)); }},
+         [](const fs::path& f) {
+             Escrever(f, std::string("SQLite format 3\0\x10\0\x01\x01", 20));
+         }},
         {"pagina estragada", "danificado",
          [](const fs::path& f) {
              ExecutarNoArquivo(f, "CREATE TABLE t(x); INSERT INTO t VALUES(randomblob(9000))");
@@ -134,7 +135,8 @@ TEST(SqliteStore, ArquivoCortadoTrazParaONovoOQueAindaDaParaLer) {
     const size_t lidas = store->Keys().size();
     EXPECT_GT(lidas, 0u);
     EXPECT_LT(lidas, size_t(kChaves));
-    EXPECT_TRUE(log.Contains("os " + std::to_string(lidas) + " valores que ainda puderam ser lidos"))
+    EXPECT_TRUE(
+        log.Contains("os " + std::to_string(lidas) + " valores que ainda puderam ser lidos"))
         << log.Lines().front();
     for (const auto& chave : store->Keys()) {
         // Never a row made up from the zeros past the cut.
@@ -231,8 +233,8 @@ TEST(SqliteStore, FlushRecusadoPeloDiscoDesfazGuardaOPendenteEGravaNaProximaVez)
         const std::string missao(20'000, 'm');
         store->SetInt("Moedas", 20);
         store->SetString("Missao", missao);
-        const auto maior = std::max(fs::file_size(Arquivo(dir)),
-                                    fs::file_size(Arquivo(dir).string() + "-wal"));
+        const auto maior =
+            std::max(fs::file_size(Arquivo(dir)), fs::file_size(Arquivo(dir).string() + "-wal"));
         rlimit limite{maior, RLIM_INFINITY};
         setrlimit(RLIMIT_FSIZE, &limite);
         {

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <regex>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -55,10 +55,11 @@ Partida Joga(const std::filesystem::path& dados, const std::string& morreEm) {
     return p;
 }
 
-int Numero(const std::vector<std::string>& linhas, const std::regex& padrao) {
-    std::smatch m;
+// The number right after `antes` in the first line that holds it; -1 when none does.
+int Numero(const std::vector<std::string>& linhas, const std::string& antes) {
     for (const auto& l : linhas)
-        if (std::regex_search(l, m, padrao)) return std::stoi(m[1]);
+        if (const size_t i = l.find(antes); i != std::string::npos)
+            return std::atoi(l.c_str() + i + antes.size());
     return -1;
 }
 
@@ -69,10 +70,9 @@ TEST(PartidaSalva, MortoLogoDepoisDoResultadoOJogoJaGuardouMoedasERecorde) {
     // The same seeded match played to its end tells what the results credit.
     TempDir inteira;
     const Partida completa = Joga(inteira.Path(), "");
-    ASSERT_TRUE(WIFEXITED(completa.status) && WEXITSTATUS(completa.status) == 0)
-        << completa.status;
-    const int pontos = Numero(completa.linhas, std::regex("Você fez (\\d+) pontos"));
-    const int total = Numero(completa.linhas, std::regex("Total: (\\d+) moedas"));
+    ASSERT_TRUE(WIFEXITED(completa.status) && WEXITSTATUS(completa.status) == 0) << completa.status;
+    const int pontos = Numero(completa.linhas, "Você fez ");
+    const int total = Numero(completa.linhas, "moedas nessa partida! Total: ");
     ASSERT_GT(pontos, 0);
     ASSERT_GT(total, 0);
 
@@ -80,7 +80,7 @@ TEST(PartidaSalva, MortoLogoDepoisDoResultadoOJogoJaGuardouMoedasERecorde) {
     const Partida interrompida = Joga(morta.Path(), "Você fez ");
     ASSERT_TRUE(WIFSIGNALED(interrompida.status) && WTERMSIG(interrompida.status) == SIGKILL)
         << "the game was not killed at its results: " << interrompida.status;
-    EXPECT_EQ(Numero(interrompida.linhas, std::regex("Você fez (\\d+) pontos")), pontos)
+    EXPECT_EQ(Numero(interrompida.linhas, "Você fez "), pontos)
         << "the same seed played another match";
     auto store = SqliteStore::Open(morta.Path());
     EXPECT_EQ(store->FindInt("Moedas"), total);
