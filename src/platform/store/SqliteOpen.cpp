@@ -48,10 +48,22 @@ Outcome OutcomeOf(Kind kind) {
     return Outcome::Unwritable;
 }
 
+// Another process with the file open through SQLite (an older copy of the game, a database
+// browser) holds SQLite's own locks on it, in a range of bytes past the end of any real file. The
+// test takes no lock and cannot see this process's own, which flock covers.
+bool SqliteLockedElsewhere(int fd) {
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = 0x40000000;  // SQLite's lock bytes: its pending byte and what follows
+    probe.l_len = 512;
+    return ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+}
+
 // The file, opened (and created, private from birth) to hold a lock on it for as long as a store
 // writes to it. flock is apart from the locks SQLite takes, and a second copy of the game sees it
 // before it copies or judges a file that is being written. Returns -1 when the file cannot be
-// opened for writing (`why`) or is held by another copy (`inUse`).
+// opened for writing (`why`) or is held by another copy or program (`inUse`).
 int OpenAndLock(const fs::path& file, std::string& why, bool& inUse) {
     inUse = false;
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
@@ -59,12 +71,13 @@ int OpenAndLock(const fs::path& file, std::string& why, bool& inUse) {
         why = std::strerror(errno);
         return -1;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    // A failure other than "held" (a file system without flock) leaves SQLite's lock to guard it.
+    if ((::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) ||
+        SqliteLockedElsewhere(fd)) {
         inUse = true;
         ::close(fd);
         return -1;
     }
-    // Any other failure (a file system without flock) leaves SQLite's own lock to guard it.
     return fd;
 }
 
@@ -169,8 +182,9 @@ std::shared_ptr<PreferenceStore> Unwritable(const fs::path& dir, const std::stri
 
 std::shared_ptr<PreferenceStore> InUse(const fs::path& file) {
     Log::Error("o arquivo de preferências " + file.string() +
-               " está aberto por outra cópia do jogo; esta mostra o progresso guardado, mas "
-               "não grava nada. Feche a outra cópia para voltar a guardar o progresso");
+               " está aberto por outra cópia do jogo ou outro programa; esta mostra o progresso "
+               "guardado, mas não grava nada. Feche a outra cópia para voltar a guardar o "
+               "progresso");
     // The other copy holds the file, and its latest flushes may still sit in its log: the
     // reading of a private copy of both replays them up to the last whole commit.
     return std::make_shared<MemoryStore>(ReadStoreFile(file).values);

@@ -84,8 +84,13 @@ inline std::map<std::string, std::string> Retrato(const fs::path& dir) {
     auto anota = [&](const fs::path& p) {
         struct stat st {};
         ::lstat(p.c_str(), &st);
-        std::string linha = std::to_string(st.st_mode) + " ";
-        if (S_ISREG(st.st_mode)) linha += Ler(p);
+        // The bytes go in as a digest, so that a difference prints in one short line.
+        std::string linha = "mode " + std::to_string(st.st_mode);
+        if (S_ISREG(st.st_mode)) {
+            const std::string bytes = Ler(p);
+            linha += ", " + std::to_string(bytes.size()) + " bytes, digest " +
+                     std::to_string(std::hash<std::string>{}(bytes));
+        }
         retrato[fs::relative(p, dir).string()] = linha;
     };
     anota(dir);

@@ -257,6 +257,37 @@ TEST(SqliteStore, FlushRecusadoPeloDiscoDesfazGuardaOPendenteEGravaNaProximaVez)
     EXPECT_EQ(falha, "");
 }
 
+// A program with the file open through SQLite holds SQLite's lock on it: the file is left alone,
+// even one the game would put aside (here a database of someone else's).
+TEST(SqliteStore, ArquivoAbertoPorOutroProgramaNaoEJulgadoNemMovido) {
+    TempDir dir;
+    ExecutarNoArquivo(Arquivo(dir), "CREATE TABLE receitas(nome TEXT)");
+    int canal[2];
+    ASSERT_EQ(pipe(canal), 0);
+    const pid_t outro = fork();
+    if (outro == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(Arquivo(dir).c_str(), &db);
+        // A read that stays open holds SQLite's shared lock until the program ends.
+        sqlite3_exec(db, "BEGIN; SELECT count(*) FROM receitas", nullptr, nullptr, nullptr);
+        (void)!write(canal[1], "w", 1);
+        for (;;) pause();
+    }
+    close(canal[1]);
+    char w;
+    ASSERT_EQ(read(canal[0], &w, 1), 1);
+    close(canal[0]);
+    const auto antes = Retrato(dir.Path());
+    Log::Capture log;
+    auto store = SqliteStore::Open(dir.Path());
+    kill(outro, SIGKILL);
+    waitpid(outro, nullptr, 0);
+    EXPECT_TRUE(dynamic_cast<MemoryStore*>(store.get()));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("outro programa")) << log.Lines().front();
+    EXPECT_EQ(Retrato(dir.Path()), antes);
+}
+
 TEST(SqliteStore, SegundaCopiaDoJogoLeOProgressoSemGravarNemMoverOArquivo) {
     TempDir dir;
     auto primeira = SqliteStore::Open(dir.Path());
