@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps play build test test-release test-asan bench soak clean format
+.PHONY: deps play build test test-release test-asan bench fuzz soak clean format
 
 deps:
 	@scripts/install-deps
@@ -30,6 +30,10 @@ bench: deps
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS)
 	@bench/run-all build/bench
+
+# libFuzzer over every parser of outside data; FUZZ_SECONDS per target (not part of CI).
+fuzz: deps
+	@scripts/fuzz
 
 clean:
 	rm -rf build

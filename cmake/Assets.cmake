@@ -15,3 +15,24 @@ add_custom_target(lnl_assets ALL
     DEPENDS ${LNL_OWN_ASSETS} ${LNL_EMOJI_LIST}
     COMMENT "Copying game art"
     VERBATIM)
+
+# The characters' voices, spoken at build time by espeak-ng from the table in
+# assets/scenes/vozes.json. Without espeak-ng the game still builds and runs, and each missing
+# voice says so in the log (scripts/install-deps installs it).
+find_program(LNL_ESPEAK espeak-ng)
+set(LNL_VOZES_TABELA ${CMAKE_SOURCE_DIR}/assets/scenes/vozes.json)
+if(LNL_ESPEAK)
+    set(LNL_VOZES_FEITAS ${CMAKE_BINARY_DIR}/vozes.feitas)
+    add_custom_command(OUTPUT ${LNL_VOZES_FEITAS}
+        COMMAND ${CMAKE_COMMAND} -DVOZES=${LNL_VOZES_TABELA} -DOUT=${LNL_ASSET_OUT}/vozes
+            -DESPEAK=${LNL_ESPEAK} -P ${CMAKE_SOURCE_DIR}/cmake/GeraVozes.cmake
+        COMMAND ${CMAKE_COMMAND} -E touch ${LNL_VOZES_FEITAS}
+        DEPENDS ${LNL_VOZES_TABELA} ${CMAKE_SOURCE_DIR}/cmake/GeraVozes.cmake
+        COMMENT "Speaking the characters' voices"
+        VERBATIM)
+    add_custom_target(lnl_vozes DEPENDS ${LNL_VOZES_FEITAS})
+    add_dependencies(lnl_assets lnl_vozes)
+else()
+    message(WARNING "espeak-ng not found: the characters will have no voices "
+                    "(run scripts/install-deps)")
+endif()

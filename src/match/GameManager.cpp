@@ -8,6 +8,7 @@
 #include "match/Lixo.h"
 #include "match/LixoResources.h"
 #include "match/ProgressBar.h"
+#include "match/VozesDaPartida.h"
 #include "menu/GameSetup.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
@@ -97,6 +98,7 @@ void GameManager::FixedUpdate() {
     } else if (startGame) {
         pegouOrganico = false;
         ++ondaAtual;
+        VozDaOnda(ondaAtual);
         SetMecanica(Mecanica::LANCAMENTO);
         carga = lixosPorDisparo;
         tempoRecriacao = platform::Random::Range(0.f, tempoRecriacaoMax);

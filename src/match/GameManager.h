@@ -106,6 +106,8 @@ class GameManager : public platform::Component {
     /// Counts the waves started, so a launch left over from an earlier wave is dropped.
     int32_t ondaAtual = 0;
     int32_t moedasPorMissao = 0;
+    /// The part of moedasPorMissao already credited, at the completion itself.
+    int32_t moedasPorMissaoPagas = 0;
     Mecanica mecanica = Mecanica::LANCAMENTO;
 
     // Engine hooks.

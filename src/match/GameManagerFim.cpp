@@ -46,7 +46,7 @@ platform::Routine GameManager::RegistraPontuacao() {
     // kills the game right then, must still keep what the match earned.
     const int moedas =
         (pontosParaUmaMoeda != 0 ? pontos / pontosParaUmaMoeda : 0) + moedasPorMissao;
-    if (moedas > 0) Database::GanhaMoedas(moedas);
+    if (moedas - moedasPorMissaoPagas > 0) Database::GanhaMoedas(moedas - moedasPorMissaoPagas);
     Database::Salva();
     platform::Log::Info("Você fez " + std::to_string(pontos) + " pontos nessa partida!");
     co_await platform::Wait(1.5);

@@ -2,17 +2,21 @@
 #include <stdexcept>
 #include <string>
 
+#include "foundation/Database.h"
 #include "match/GameManager.h"
 #include "match/Lixo.h"
 #include "match/LixoResources.h"
 #include "match/ParedeLimite.h"
 #include "match/TextoNumero.h"
+#include "match/VozesDaPartida.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Body.h"
 #include "platform/render/UiText.h"
+#include "platform/store/PreferenceStore.h"
 #include "stage/Personagens.h"
+#include "toolkit/NotificacoesGenericas.h"
 
 namespace {
 
@@ -87,9 +91,11 @@ void GameManager::ExecuteColeta(Lixo& lixo, platform::SceneObject* cesto) {
     float empurrao = 0;
     if (esquerdo) {
         if (personagens) personagens->Coleta(PersonagensLado::ESQUERDO, acertou);
+        VozDaColeta(PersonagensLado::ESQUERDO, acertou);
         empurrao = 30;
     } else if (direito) {
         if (personagens) personagens->Coleta(PersonagensLado::DIREITO, acertou);
+        VozDaColeta(PersonagensLado::DIREITO, acertou);
         empurrao = -30;
     }
     if (acertou) {
@@ -115,8 +121,17 @@ void GameManager::CheckMissao(ControleMissoes::TIPO_MISSAO missao, std::string_v
                                                 Lixo::travouLixoOrganico))
         return;
     moedasPorMissao = ControleMissoes::MissaoAtual().premio;
+    // Paid at once, with the completion that was just saved: a phone may end the game before
+    // the results, and a child told "Você ganhou 10 moedas" must keep them. The results still
+    // count them with the match coins.
+    Database::GanhaMoedas(moedasPorMissao - moedasPorMissaoPagas);
+    moedasPorMissaoPagas = moedasPorMissao;
+    platform::PreferenceStore::Current().Flush();
     if (!notificacoes) return;
     if (auto* texto = notificacoes->GetInChildren<platform::UiText>(true))
         texto->SetText(TextoMissaoConcluida(moedasPorMissao));
-    notificacoes->SetActive(true);
+    if (auto* aviso = notificacoes->Get<NotificacoesGenericas>())
+        aviso->Notifica();
+    else
+        notificacoes->SetActive(true);
 }

@@ -4,7 +4,10 @@
 #include "scenes/erro/Erro.h"
 #include "scenes/jogo/Jogo.h"
 #include "scenes/vitrine/Vitrine.h"
+#include "scenes/vitrine/VitrineLoja.h"
+#include "scenes/vitrine/VitrineMissao.h"
 #include "scenes/vitrine/VitrineResultados.h"
+#include "scenes/vitrine_avisos/VitrineAvisos.h"
 
 void RegistraCenas(platform::Engine& engine) {
     RegisterJogo(engine);
@@ -12,6 +15,9 @@ void RegistraCenas(platform::Engine& engine) {
     // Showcases of what the engine and the results panel draw, for captures and checks.
     RegisterVitrine(engine);
     RegisterVitrineResultados(engine);
+    RegisterVitrineMissao(engine);
+    RegisterVitrineAvisos(engine);
+    RegisterVitrineLoja(engine);
 }
 
 std::string CenaDeErro() {

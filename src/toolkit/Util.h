@@ -16,7 +16,7 @@
 namespace platform {
 class Camera;
 class SceneObject;
-class Sprite;
+struct Sprite;
 class SoundPlayer;
 class Animator;
 class UiImage;

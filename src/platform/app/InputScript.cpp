@@ -27,6 +27,17 @@ double Number(const std::string& word, int line, const char* what) {
     return value;
 }
 
+// Window pixels, well past any screen's edge but never past what a float holds (6e80 is finite
+// as a double and infinite as a float).
+float Pixel(const std::string& word, int line, const char* what) {
+    constexpr double kMaxPixel = 100000;
+    const double value = Number(word, line, what);
+    if (std::fabs(value) > kMaxPixel)
+        Refuse(line, std::string(what) + " must be from -100000 to 100000 pixels, not " +
+                         Printable(word));
+    return static_cast<float>(value);
+}
+
 ScriptEvent ParseLine(const std::vector<std::string>& words, int n, const std::string& text) {
     ScriptEvent e;
     e.line = n;
@@ -54,8 +65,8 @@ ScriptEvent ParseLine(const std::vector<std::string>& words, int n, const std::s
     if (words.size() > expected)
         Refuse(n, "unexpected '" + Printable(words[expected]) + "' after the event");
     if (expected == 4) {
-        e.x = static_cast<float>(Number(words[2], n, "X"));
-        e.y = static_cast<float>(Number(words[3], n, "Y"));
+        e.x = Pixel(words[2], n, "X");
+        e.y = Pixel(words[3], n, "Y");
     }
     return e;
 }

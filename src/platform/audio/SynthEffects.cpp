@@ -175,6 +175,16 @@ std::shared_ptr<const SoundClip> MakeDeliveryRight() {
     return FinishOneShot(sounds::kDeliveryRight, std::move(track), kEffectPeak);
 }
 
+std::shared_ptr<const SoundClip> MakeNotice() {
+    // "Ding-dong" going up, like a doorbell that brings news: two soft toy notes a fourth apart.
+    Track track(0.7, false);
+    AddToyNote(track, 0, MidiToHz(79), 0.6f, 0.16);     // G5
+    AddToyNote(track, 0.13, MidiToHz(84), 0.7f, 0.26);  // C6
+    const Partial sparkle[] = {{1, 1.f, 0.1}, {2.01, 0.3f, 0.05}};
+    AddStruck(track, 0.15, MidiToHz(96), 0.08f, sparkle);
+    return FinishOneShot(sounds::kNotice, std::move(track), kEffectPeak);
+}
+
 std::shared_ptr<const SoundClip> MakeDeliveryWrong() {
     // "Uh-oh" as a voice would sing it: two soft, rounded notes a minor third apart, falling.
     constexpr double kLength = 0.62;

@@ -16,6 +16,7 @@ void AddSynthesizedSounds(SoundLibrary& library) {
         {kDeliveryRight, synth::MakeDeliveryRight},
         {kDeliveryWrong, synth::MakeDeliveryWrong},
         {kTick, synth::MakeTick},
+        {kNotice, synth::MakeNotice},
         {kTimeRunningOut, synth::MakeTimeRunningOut},
         {kScribble, synth::MakeScribble},
         {kMusic, synth::MakeMusic},

@@ -22,6 +22,7 @@ inline constexpr const char* kCombo = "combo";  // a rising chime; sounds well p
 inline constexpr const char* kDeliveryRight = "delivery_right";     // cheerful
 inline constexpr const char* kDeliveryWrong = "delivery_wrong";     // a gentle "uh-oh"
 inline constexpr const char* kTick = "tick";                        // results count-up tick
+inline constexpr const char* kNotice = "notice";                    // a notice slides in
 inline constexpr const char* kTimeRunningOut = "time_running_out";  // two seconds of beeps
 inline constexpr const char* kScribble = "scribble";                // pencil on paper, a loop
 inline constexpr const char* kMusic = "music";                      // a 30 s cheerful loop
@@ -53,6 +54,7 @@ std::shared_ptr<const SoundClip> MakeCombo();
 std::shared_ptr<const SoundClip> MakeDeliveryRight();
 std::shared_ptr<const SoundClip> MakeDeliveryWrong();
 std::shared_ptr<const SoundClip> MakeTick();
+std::shared_ptr<const SoundClip> MakeNotice();
 std::shared_ptr<const SoundClip> MakeTimeRunningOut();
 std::shared_ptr<const SoundClip> MakeScribble();
 std::shared_ptr<const SoundClip> MakeMusic();

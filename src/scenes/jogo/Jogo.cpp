@@ -16,13 +16,14 @@
 #include "scenes/jogo/JogoPartida.h"
 #include "scenes/jogo/JogoPersonagens.h"
 #include "scenes/jogo/JogoPlacar.h"
+#include "scenes/jogo/JogoPoderes.h"
 #include "scenes/jogo/JogoRabiscos.h"
-#include "scenes/jogo/JogoSom.h"
 #include "scenes/jogo/JogoResultados.h"
 #include "scenes/jogo/JogoTutorial.h"
 #include "scenes/jogo/JogoValores.h"
 #include "stage/Personagens.h"
 #include "stage/Rabiscos.h"
+#include "toolkit/SomDaCena.h"
 
 using platform::Vec2;
 
@@ -64,8 +65,11 @@ void ConstroiJogo(platform::Scene& scene) {
     canvas.Add<platform::Canvas>();
     gm.placar = &BuildPlacar(canvas, valores);
     gm.BarraDeTempo = &BuildBarraDeTempo(scene, canvas);
-    gm.notificacoes = &BuildAvisoMissao(canvas);
+    BuildPoderesAtivos(scene, canvas);
     gm.pontuacao = &BuildResultados(scene, canvas).Obj();
+    // After the results, so that a mission completed by the match's end shows in front of them.
+    gm.notificacoes = &BuildAvisoMissao(canvas);
+    BuildBotaoSom(canvas, {1, 1});
 
     BuildTutorial(scene, gm.Obj(), vistas.centro, tamanho);
 }

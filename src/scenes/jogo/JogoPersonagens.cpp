@@ -30,7 +30,7 @@ enum Ordem { CORPO, FUNDO, LIXEIRA, PICTO, PALAVRA, MAOS, CABECA, CABELO, OLHOS,
 
 /// The basket's box in the art's space (the basket art is 140x120), and on the basket the
 /// pictogram's centre and size and the word's centre and height.
-constexpr float kCestoX = 60.2f, kCestoY = 256.1f, kCestoL = 119.7f, kCestoA = 102.6f;
+constexpr float kCestoY = 256.1f, kCestoL = 119.7f, kCestoA = 102.6f;
 constexpr float kArteCesto = 140.f, kPictoY = 63.f, kPictoL = 38.f, kPalavraY = 93.f;
 
 struct Medidas {

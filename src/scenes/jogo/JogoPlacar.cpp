@@ -5,6 +5,8 @@
 #include "platform/render/UiImage.h"
 #include "platform/render/UiRect.h"
 #include "platform/render/UiText.h"
+#include "toolkit/MontaNotificacoes.h"
+#include "toolkit/NotificacoesGenericas.h"
 
 using platform::Color;
 using platform::Vec2;
@@ -56,20 +58,5 @@ platform::UiText& BuildPlacar(platform::SceneObject& canvas, const platform::Jso
 }
 
 platform::SceneObject& BuildAvisoMissao(platform::SceneObject& canvas) {
-    auto& aviso = Filho(canvas, "AvisoMissao");
-    aviso.Add<platform::UiRect>().Set({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {620, 130});
-    aviso.localPosition = {0, -120, 0};
-    aviso.Add<platform::UiImage>([](platform::UiImage& i) {
-        i.color = Color::Rgb(255, 244, 200);
-        i.cornerRadius = 30;
-        i.raycastTarget = false;
-    });
-    auto& texto = Filho(aviso, "Texto");
-    texto.Add<platform::UiText>([](platform::UiText& t) {
-        t.fontSize = 40;
-        t.bold = true;
-        t.color = Color::Rgb(60, 70, 20);
-    });
-    aviso.SetActive(false);
-    return aviso;
+    return BuildAvisoDeCima(canvas, "AvisoMissao", "emoji/trophy.svg").Obj();
 }

@@ -83,6 +83,7 @@ TEST(InputScript, ABadLineIsReportedWithItsNumberAndTheRightReason) {
         {"nan down 1 2", "line 2: the time T must be a finite number, not 'nan'"},
         {"1e308 down 1 2", "line 2: the time T must be from 0 to 3600 seconds"},
         {"0.6 down 1 2 3", "line 2: unexpected '3' after the event"},
+        {"0.6 up 168 6e80", "line 2: Y must be from -100000 to 100000 pixels, not 6e80"},
         {"0.6 back now", "line 2: unexpected 'now' after the event"},
         {"0.6 down 1", "line 2: 'down' needs the pixel X Y after it"},
         {"\x1b[31m\xc3", "line 2: expected 'T down|move|up X Y' or 'T back', got '\\x1B[31m\\xC3'"},

@@ -29,6 +29,7 @@ const Expected kSounds[] = {
     {sounds::kDeliveryRight, 0.3, 1.2, false}, {sounds::kDeliveryWrong, 0.3, 1.2, false},
     {sounds::kTick, 0.02, 0.15, false},        {sounds::kTimeRunningOut, 1.8, 2.2, false},
     {sounds::kScribble, 0.5, 3.0, true},       {sounds::kMusic, 16, 30, true},
+    {sounds::kNotice, 0.3, 1.0, false},
 };
 
 std::shared_ptr<const SoundClip> Clip(const char* name) {

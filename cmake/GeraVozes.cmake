@@ -1,0 +1,28 @@
+# Script mode: speaks every line of the characters' voice table (VOZES) with espeak-ng (ESPEAK)
+# into OUT as <name>_<kind>_<i>.wav, lower-case name, kinds incentivo, acerto, erro.
+file(READ ${VOZES} tabela)
+file(MAKE_DIRECTORY ${OUT})
+string(JSON amplitude GET "${tabela}" amplitude)
+string(JSON quantos LENGTH "${tabela}" personagens)
+math(EXPR ultimo "${quantos} - 1")
+foreach(p RANGE ${ultimo})
+    string(JSON nome GET "${tabela}" personagens ${p} nome)
+    string(JSON variante GET "${tabela}" personagens ${p} variante)
+    string(JSON tom GET "${tabela}" personagens ${p} tom)
+    string(JSON velocidade GET "${tabela}" personagens ${p} velocidade)
+    string(TOLOWER "${nome}" minusculo)
+    foreach(tipo incentivo acerto erro)
+        string(JSON falas LENGTH "${tabela}" personagens ${p} ${tipo})
+        math(EXPR ultima "${falas} - 1")
+        foreach(i RANGE ${ultima})
+            string(JSON texto GET "${tabela}" personagens ${p} ${tipo} ${i})
+            execute_process(
+                COMMAND ${ESPEAK} -v pt-br+${variante} -p ${tom} -s ${velocidade}
+                        -a ${amplitude} -w ${OUT}/${minusculo}_${tipo}_${i}.wav "${texto}"
+                RESULT_VARIABLE falhou ERROR_VARIABLE erro)
+            if(falhou)
+                message(FATAL_ERROR "espeak-ng could not speak '${texto}' for ${nome}: ${erro}")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()

@@ -1,0 +1,3 @@
+#include "toolkit/GameController.h"
+
+platform::StaticSlot<GameController> GameController::controller;
