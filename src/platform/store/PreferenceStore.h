@@ -13,7 +13,7 @@
 namespace platform {
 
 class PreferenceStore {
-public:
+  public:
     virtual ~PreferenceStore() = default;
 
     virtual std::optional<int64_t> FindInt(std::string_view key) const = 0;
