@@ -10,15 +10,23 @@
 #include "menu/GameSetup.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "roster/ConfigTurma.h"
 #include "stage/Personagens.h"
+#include "stage/Rabiscos.h"
 
 void GameManager::FinalizaJogo() {
     startGame = false;
+    partidaEncerrada = true;
+    if (rabisco) rabisco->Hide();
     if (personagens) personagens->Sai();
     Lixo::DestroyLixos();
     CameraManager::CameraBaixo();
     CheckMissao(ControleMissoes::TIPO_MISSAO::COMPLETAR_JOGOS, "", 1);
     CheckMissao(ControleMissoes::TIPO_MISSAO::COMPLETAR_JOGOS_SEM_LIXO, "", 1);
+    // The friend who played along gets its stars now, like the coins: a child who leaves at
+    // once keeps them. Its notices wait for the results to be counted.
+    if (auto* turma = dynamic_cast<ConfigTurma*>(ConfigBrivanos::FindMe()))
+        turma->AnunciaFimDePartida(turma->FimDePartida(acertosNaPartida, pontos));
     StartRoutine(RegistraPontuacao());
 }
 

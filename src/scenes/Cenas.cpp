@@ -3,6 +3,7 @@
 #include "menu/GameSetup.h"
 #include "scenes/erro/Erro.h"
 #include "scenes/jogo/Jogo.h"
+#include "scenes/turma/Turma.h"
 #include "scenes/vitrine/Vitrine.h"
 #include "scenes/vitrine/VitrineLoja.h"
 #include "scenes/vitrine/VitrineMissao.h"
@@ -11,6 +12,7 @@
 
 void RegistraCenas(platform::Engine& engine) {
     RegisterJogo(engine);
+    RegisterTurma(engine);
     RegisterErro(engine);
     // Showcases of what the engine and the results panel draw, for captures and checks.
     RegisterVitrine(engine);
