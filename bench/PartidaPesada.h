@@ -36,7 +36,7 @@ inline void PreparaJogo() {
 }
 
 inline std::unique_ptr<platform::Runtime> NovoRuntime(bool desenho, int largura = 1280,
-                                                     int altura = 800) {
+                                                      int altura = 800) {
     platform::RuntimeOptions o;
     o.display = desenho;
     o.sound = false;

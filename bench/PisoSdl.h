@@ -45,7 +45,7 @@ struct Piso {
     int largura = 1280, altura = 800;
     struct Usada {
         SDL_Texture* t = nullptr;
-        int quadro = 0;   // the last frame that drew it
+        int quadro = 0;    // the last frame that drew it
         int x = 0, y = 0;  // where its ink starts in the whole picture
         int w = 0, h = 0;  // the whole picture, before the cut
         bool opaca = false;
@@ -95,8 +95,8 @@ struct Piso {
             x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1);
             x1 = std::min(argb->w - 1, x1 + 1), y1 = std::min(argb->h - 1, y1 + 1);
             const SDL_Rect tinta{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-            SDL_Surface* parte = SDL_CreateRGBSurfaceWithFormat(0, tinta.w, tinta.h, 32,
-                                                                SDL_PIXELFORMAT_ARGB8888);
+            SDL_Surface* parte =
+                SDL_CreateRGBSurfaceWithFormat(0, tinta.w, tinta.h, 32, SDL_PIXELFORMAT_ARGB8888);
             SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
             SDL_BlitSurface(argb, &tinta, parte, nullptr);
             u.t = SDL_CreateTextureFromSurface(r, parte);
@@ -141,8 +141,13 @@ struct Piso {
         if (!f) f = TTF_OpenFont(kFonte, px);
         const SDL_Color cor{Uint8(e.cor.r), Uint8(e.cor.g), Uint8(e.cor.b), 255};
         SDL_Surface* s = f ? TTF_RenderUTF8_Blended(f, e.texto.c_str(), cor) : nullptr;
-        Usada u{s ? SDL_CreateTextureFromSurface(r, s) : nullptr, quadro, 0, 0, s ? s->w : 0,
-                s ? s->h : 0, false};
+        Usada u{s ? SDL_CreateTextureFromSurface(r, s) : nullptr,
+                quadro,
+                0,
+                0,
+                s ? s->w : 0,
+                s ? s->h : 0,
+                false};
         if (s) SDL_FreeSurface(s);
         return textos[chave] = u;
     }
@@ -267,8 +272,8 @@ struct Piso {
                 case 'R': {
                     const SDL_Color c = Sdl(e.cor);
                     // Opaque fills need no blending.
-                    SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE
-                                                             : SDL_BLENDMODE_BLEND);
+                    SDL_SetRenderDrawBlendMode(
+                        r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                     SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
                     const SDL_FRect f{e.cx - e.w / 2, e.cy - e.h / 2, e.w, e.h};
                     SDL_RenderFillRectF(r, &f);

@@ -56,15 +56,18 @@ struct Retrato {
     const QuadroGravado& operator[](size_t i) const { return quadros[i]; }
 };
 
-inline Retrato LeRetrato(const std::string& arquivo) {
+/// Reads `arquivo` one frame at a time, handing each to `porQuadro` (a QuadroGravado&&); the
+/// size and sounds land in `retrato`, whose frames stay empty. False when it cannot be read.
+template <class F>
+bool PercorreRetrato(const std::string& arquivo, Retrato& retrato, F porQuadro) {
     std::ifstream in(arquivo);
     if (!in) {
-        std::fprintf(stderr, "no recording at %s: build the target partida_pesada.rec\n",
+        std::fprintf(stderr, "no recording at %s: build the target partida_gravada\n",
                      arquivo.c_str());
-        return {};
+        return false;
     }
-    Retrato retrato;
-    std::vector<QuadroGravado>& quadros = retrato.quadros;
+    QuadroGravado q;
+    bool algum = false;
     for (std::string linha; std::getline(in, linha);) {
         std::istringstream s(linha);
         char t = 0;
@@ -80,12 +83,13 @@ inline Retrato LeRetrato(const std::string& arquivo) {
             continue;
         }
         if (t == 'Q') {
-            quadros.emplace_back();
-            s >> quadros.back().fundo.r >> quadros.back().fundo.g >> quadros.back().fundo.b;
+            if (algum) porQuadro(std::move(q));
+            q = {};
+            algum = true;
+            s >> q.fundo.r >> q.fundo.g >> q.fundo.b;
             continue;
         }
-        if (quadros.empty()) continue;
-        QuadroGravado& q = quadros.back();
+        if (!algum) continue;
         if (t == 'B') {
             CorpoGravado c;
             int k = 0;
@@ -123,6 +127,15 @@ inline Retrato LeRetrato(const std::string& arquivo) {
         }
         q.elementos.push_back(std::move(e));
     }
+    if (algum) porQuadro(std::move(q));
+    return true;
+}
+
+/// The whole recording in memory.
+inline Retrato LeRetrato(const std::string& arquivo) {
+    Retrato retrato;
+    PercorreRetrato(arquivo, retrato,
+                    [&](QuadroGravado&& q) { retrato.quadros.push_back(std::move(q)); });
     return retrato;
 }
 

@@ -7,7 +7,7 @@
 //       (also FILE.inicio: the first frame after the scene loads)
 //   gravador_partida --partida-comum FILE
 //       the whole match `lixo-no-lugar --headless --bot --seed 1` plays, every 4th frame, and
-//       the sounds it holds (one "A samples rate" line each)
+//       in FILE.sons the sounds it holds (one "A samples rate" line each)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -15,9 +15,8 @@
 #include <string>
 
 #include "PartidaPesada.h"
-#include "platform/audio/SoundLibrary.h"
-#include "toolkit/VozesDosPersonagens.h"
 #include "platform/app/Options.h"
+#include "platform/audio/SoundLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxShape.h"
@@ -31,6 +30,7 @@
 #include "platform/render/UiLayout.h"
 #include "platform/render/UiText.h"
 #include "platform/render/WorldText.h"
+#include "toolkit/VozesDosPersonagens.h"
 
 namespace {
 
@@ -182,8 +182,9 @@ int PartidaComum(const char* arquivo) {
         log.Clear();
         if (q % 4 == 0) Grava(o, engine);
     }
-    Sons(o);
-    return o ? 0 : 1;
+    std::ofstream sons(std::string(arquivo) + ".sons");
+    Sons(sons);
+    return o && sons ? 0 : 1;
 }
 
 }  // namespace

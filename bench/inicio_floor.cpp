@@ -24,7 +24,8 @@ int main() {
         std::fprintf(stderr, "floor_inicio: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Surface* line = TTF_RenderUTF8_Blended(font, "Lixo no Lugar", SDL_Color{255, 255, 255, 255});
+    SDL_Surface* line =
+        TTF_RenderUTF8_Blended(font, "Lixo no Lugar", SDL_Color{255, 255, 255, 255});
     SDL_Texture* text = line ? SDL_CreateTextureFromSurface(r, line) : nullptr;
     SDL_SetRenderDrawColor(r, 49, 77, 121, 255);
     SDL_RenderClear(r);

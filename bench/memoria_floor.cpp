@@ -11,13 +11,17 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "PisoSdl.h"
 
 int main() {
-    const auto partida = bench::LeRetrato(LNL_BENCH_PARTIDA_COMUM);
-    if (partida.empty()) return 1;
+    // The recording is read a frame at a time: a program of its own would hold none of it.
+    bench::Retrato partida;
+    if (!bench::PercorreRetrato(std::string(LNL_BENCH_PARTIDA_COMUM) + ".sons", partida,
+                                [](bench::QuadroGravado&&) {}))
+        return 1;
     setenv("ALSOFT_DRIVERS", "null", 0);
     ALCdevice* device = alcOpenDevice(nullptr);
     ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
@@ -34,11 +38,13 @@ int main() {
     }
     {
         bench::Piso p(partida.largura, partida.altura);
-        for (const auto& q : partida.quadros) {
-            p.Desenha(q);
-            p.Passo(q);
-            p.Libera(0);
-        }
+        const bool lido =
+            bench::PercorreRetrato(LNL_BENCH_PARTIDA_COMUM, partida, [&](bench::QuadroGravado&& q) {
+                p.Desenha(q);
+                p.Passo(q);
+                p.Libera(0);
+            });
+        if (!lido) return 1;
     }
     alDeleteBuffers(ALsizei(buffers.size()), buffers.data());
     alcMakeContextCurrent(nullptr);

@@ -42,10 +42,7 @@ void BM_QuadroNivel7(benchmark::State& state) {
     state.SetLabel(std::to_string(stats.sprites) + " sprites, " + std::to_string(stats.texts) +
                    " texts, " + std::to_string(stats.shapes) + " shapes");
 }
-BENCHMARK(BM_QuadroNivel7)
-    ->Args({1280, 800})
-    ->Args({2340, 1080})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuadroNivel7)->Args({1280, 800})->Args({2340, 1080})->Unit(benchmark::kMillisecond);
 
 // One iteration is one second of game time, so "per second" reads as times real time.
 void BM_SegundoDeJogoSemDesenho(benchmark::State& state) {

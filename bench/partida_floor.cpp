@@ -37,10 +37,7 @@ void BM_QuadroNivel7(benchmark::State& state) {
         i = (i + 1) % q.size();
     }
 }
-BENCHMARK(BM_QuadroNivel7)
-    ->Args({1280, 800})
-    ->Args({2340, 1080})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuadroNivel7)->Args({1280, 800})->Args({2340, 1080})->Unit(benchmark::kMillisecond);
 
 void BM_SegundoDeJogoSemDesenho(benchmark::State& state) {
     bench::Piso p;

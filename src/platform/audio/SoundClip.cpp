@@ -33,8 +33,8 @@ std::shared_ptr<SoundClip> SoundClip::FromPcm16(std::string name, std::span<cons
 std::shared_ptr<SoundClip> SoundClip::FromPcm16(std::string name,
                                                 std::shared_ptr<const Pcm16Source> source,
                                                 int sampleRate) {
-    auto clip = std::make_shared<SoundClip>(std::move(name), std::vector<float>{}, sampleRate,
-                                            Finite{});
+    auto clip =
+        std::make_shared<SoundClip>(std::move(name), std::vector<float>{}, sampleRate, Finite{});
     clip->source_ = std::move(source);
     return clip;
 }

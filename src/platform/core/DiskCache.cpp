@@ -124,7 +124,8 @@ CacheKey& CacheKey::Add(std::span<const uint8_t> bytes) {
 }
 
 CacheKey& CacheKey::Add(std::string_view text) {
-    return Add(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    return Add(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
 CacheKey& CacheKey::Add(uint64_t value) {
@@ -144,7 +145,7 @@ bool DiskCache::Enabled() {
 std::optional<MappedFile> MappedFile::Open(const std::filesystem::path& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    struct stat st{};
+    struct stat st {};
     void* data = MAP_FAILED;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
         data = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
@@ -223,9 +224,8 @@ void DiskCache::Write(uint64_t key, std::span<const uint8_t> bytes) {
     std::filesystem::remove(temporary, ec);
     if (!s.writeReported) {
         s.writeReported = true;
-        Log::Warning("the start-up cache in \"" + s.directory.string() +
-                     "\" cannot be written (" + std::strerror(why) +
-                     "): every start makes its art and sounds anew");
+        Log::Warning("the start-up cache in \"" + s.directory.string() + "\" cannot be written (" +
+                     std::strerror(why) + "): every start makes its art and sounds anew");
     }
 }
 

@@ -61,8 +61,8 @@ void ToCache(uint64_t key, SDL_Surface* rasterised, const Texture& t) {
     if (!DiskCache::Enabled()) return;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(rasterised, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!s) return;
-    const uint32_t head[8] = {s->format->format,  uint32_t(s->w),       uint32_t(s->h),
-                              uint32_t(t.inkX),    uint32_t(t.inkY),     uint32_t(t.inkWidth),
+    const uint32_t head[8] = {s->format->format,     uint32_t(s->w),    uint32_t(s->h),
+                              uint32_t(t.inkX),      uint32_t(t.inkY),  uint32_t(t.inkWidth),
                               uint32_t(t.inkHeight), uint32_t(t.opaque)};
     std::vector<uint8_t> bytes(kCacheHeader + size_t(s->w) * s->h * 4);
     std::memcpy(bytes.data(), head, kCacheHeader);

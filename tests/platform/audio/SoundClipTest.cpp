@@ -14,9 +14,9 @@
 
 #include "platform/audio/SoundClip.h"
 #include "platform/audio/SoundLibrary.h"
+#include "platform/audio/WavFile.h"
 #include "platform/core/DiskCache.h"
 #include "platform/core/Log.h"
-#include "platform/audio/WavFile.h"
 
 using namespace platform;
 

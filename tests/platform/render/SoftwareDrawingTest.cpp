@@ -280,8 +280,9 @@ TEST(Display, ACpuOpenGlDriverIsToldFromAGpuOne) {
                             "Mesa OffScreen swrast", "Google SwiftShader",
                             "Microsoft Basic Render Driver", "GDI Generic"})
         EXPECT_TRUE(IsCpuGlDriver(cpu)) << cpu;
-    for (const char* gpu : {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "AMD Radeon RX 6600 (radeonsi)",
-                            "NVIDIA GeForce GTX 1060/PCIe/SSE2", "Mali-G78", "Adreno (TM) 640", ""})
+    for (const char* gpu :
+         {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "AMD Radeon RX 6600 (radeonsi)",
+          "NVIDIA GeForce GTX 1060/PCIe/SSE2", "Mali-G78", "Adreno (TM) 640", ""})
         EXPECT_FALSE(IsCpuGlDriver(gpu)) << gpu;
 }
 
