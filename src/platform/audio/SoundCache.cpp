@@ -19,7 +19,7 @@ void Store(uint64_t key, const std::vector<int16_t>& pcm, int rate) {
     std::vector<uint8_t> bytes(kRateBytes + pcm.size() * 2);
     const uint32_t r = uint32_t(rate);
     std::memcpy(bytes.data(), &r, kRateBytes);
-    std::memcpy(bytes.data() + kRateBytes, pcm.data(), pcm.size() * 2);
+    if (!pcm.empty()) std::memcpy(bytes.data() + kRateBytes, pcm.data(), pcm.size() * 2);
     DiskCache::Write(key, bytes);
 }
 

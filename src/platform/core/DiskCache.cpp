@@ -42,7 +42,7 @@ uint64_t Hash(uint64_t h, std::span<const uint8_t> bytes) {
         h = Mix(h, v);
     }
     uint64_t tail = 0;
-    std::memcpy(&tail, bytes.data() + i, bytes.size() - i);
+    if (i < bytes.size()) std::memcpy(&tail, bytes.data() + i, bytes.size() - i);
     h = Mix(h, tail ^ (uint64_t(bytes.size()) << 56));
     return h ^ (h >> 29);
 }
