@@ -40,6 +40,8 @@ struct PhysicsSystem::Filter : b2ContactFilter {
     }
 };
 
+bool Box2dTimersReplaced();  // Box2dTimer.cpp
+
 PhysicsSystem::PhysicsSystem(Engine& engine)
     : engine_(engine),
       filter_(std::make_unique<Filter>()),
@@ -47,6 +49,7 @@ PhysicsSystem::PhysicsSystem(Engine& engine)
     if (For(engine))
         throw std::logic_error("this engine already has a physics system: install it once");
     world_->SetContactFilter(filter_.get());
+    static const bool quietSteps [[maybe_unused]] = Box2dTimersReplaced();
     Registry().emplace_back(&engine, this);
     engine_.AddSystem(this);
 }
