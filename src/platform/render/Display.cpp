@@ -31,6 +31,7 @@ struct Display::Impl {
     // copies it to the window when presenting): the painter may write to it directly.
     bool ownFrame = false;
     bool presentReported = false;
+    int64_t framesDrawn = 0;
     int failedWidth = 0, failedHeight = 0;
     bool videoStarted = false;
     bool focused = true, minimized = false, background = false, paused = false;
@@ -262,7 +263,8 @@ void Display::Draw() {
     if (Engine::HasCurrent() && Engine::Current().ScreenSize() != size)
         Engine::Current().SetScreenSize(size);
     Painter painter(impl_->renderer, *impl_->textures, *impl_->texts, size,
-                    {impl_->pixels.get(), impl_->ownFrame ? impl_->surface : nullptr});
+                    {impl_->pixels.get(), impl_->ownFrame ? impl_->surface : nullptr,
+                     impl_->framesDrawn++ == 0});
     DrawScene(painter);
     painter.Finish();
     impl_->stats = painter.FrameStats();

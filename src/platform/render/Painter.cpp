@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 #include <utility>
+#include <vector>
 
+#include "platform/core/DiskCache.h"
 #include "platform/render/PixelCache.h"
 #include "platform/render/TextCache.h"
 #include "platform/render/TextureCache.h"
@@ -81,6 +84,10 @@ PixelView ViewOf(const Texture& t, const SDL_Rect& r) {
 
 enum CopyKind : int64_t { kTinted = 1, kResampled, kSolid };
 
+// Copies from this many pixels up (a background, a large figure) are worth a file of the
+// start-up cache.
+constexpr int64_t kLargeCopy = 65536;
+
 }  // namespace
 
 struct Painter::TextureRef {
@@ -96,7 +103,8 @@ Painter::Painter(SDL_Renderer* renderer, TextureCache& textures, TextCache& text
       pixels_(software.copies),
       frame_(software.pixels && software.pixels->format->format == SDL_PIXELFORMAT_ARGB8888
                  ? software.pixels
-                 : nullptr) {}
+                 : nullptr),
+      firstFrame_(software.first) {}
 
 void Painter::Clear(Color c) {
     clear_ = c;
@@ -222,8 +230,10 @@ void Painter::DrawResampled(const Texture& t, const Rect& source, const Quad& q,
         SDL_RenderFlush(renderer_);
         auto* base = static_cast<uint32_t*>(frame_->pixels);
         const int pitch = frame_->pitch / 4;
-        ResampleOnto(ViewOf(t, src), {base + y0 * pitch + x0, w, h, pitch}, map,
-                     PixelTint::Of(c.r, c.g, c.b, c.a));
+        const PixelBlock onto{base + y0 * pitch + x0, w, h, pitch};
+        if (firstFrame_ && t.contentKey && int64_t(w) * h >= kLargeCopy && DiskCache::Enabled())
+            return ResampleThroughCache(t, src, map, Argb(c), onto);
+        ResampleOnto(ViewOf(t, src), onto, map, PixelTint::Of(c.r, c.g, c.b, c.a));
         return;
     }
     const auto copy = pixels_->Get(key, w, h, [&](const PixelBlock& out) {
@@ -232,6 +242,44 @@ void Painter::DrawResampled(const Texture& t, const Rect& source, const Quad& q,
     if (!copy.handle) return;
     const SDL_Rect from{0, 0, w, h}, to{x0, y0, w, h};
     SDL_RenderCopy(renderer_, copy.handle, &from, &to);
+}
+
+void Painter::ResampleThroughCache(const Texture& t, const SDL_Rect& src, const TexelMap& map,
+                                   uint32_t tint, const PixelBlock& onto) {
+    const uint64_t key = CacheKey()
+                             .Add("resampled")
+                             .Add(t.contentKey)
+                             .Add(uint64_t(Pack(src.x, src.y)))
+                             .Add(uint64_t(Pack(src.w, src.h)))
+                             .Add(uint64_t(Pack(onto.width, onto.height)))
+                             .Add(tint)
+                             .Add(uint64_t(map.u0))
+                             .Add(uint64_t(map.v0))
+                             .Add(uint64_t(map.dux))
+                             .Add(uint64_t(map.duy))
+                             .Add(uint64_t(map.dvx))
+                             .Add(uint64_t(map.dvy))
+                             .Value();
+    const size_t count = size_t(onto.width) * size_t(onto.height);
+    std::vector<uint32_t> made;
+    const std::optional<CacheEntry> cached = DiskCache::Read(key);
+    const uint32_t* copy = nullptr;
+    if (cached && cached->Bytes().size() == count * 4) {
+        copy = reinterpret_cast<const uint32_t*>(cached->Bytes().data());  // 4-aligned: header 32
+    } else {
+        made.resize(count);
+        Resample(ViewOf(t, src), {made.data(), onto.width, onto.height, onto.width}, map,
+                 PixelTint::Of(uint8_t(tint >> 16), uint8_t(tint >> 8), uint8_t(tint),
+                               uint8_t(tint >> 24)));
+        DiskCache::Write(key, {reinterpret_cast<const uint8_t*>(made.data()), count * 4});
+        copy = made.data();
+    }
+    // The very pixels ResampleOnto would leave.
+    for (int y = 0; y < onto.height; ++y) {
+        uint32_t* row = onto.pixels + int64_t(y) * onto.pitch;
+        const uint32_t* from = copy + int64_t(y) * onto.width;
+        for (int x = 0; x < onto.width; ++x) row[x] = BlendPixel(from[x], row[x]);
+    }
 }
 
 void Painter::FillPixels(float x0, float y0, float x1, float y1, Color color) {

@@ -17,6 +17,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace platform {
 
@@ -24,6 +25,8 @@ class TextureCache;
 class TextCache;
 class PixelCache;
 struct Texture;
+struct TexelMap;
+struct PixelBlock;
 
 /// A rectangle on the frame given by its centre, size and a clockwise turn about its centre;
 /// a flip mirrors the content inside it.
@@ -66,6 +69,9 @@ struct FillSource {
 struct SoftwareFrame {
     PixelCache* copies = nullptr;
     SDL_Surface* pixels = nullptr;
+    /// The first frame a display draws: its large turned or scaled copies are kept in the
+    /// start-up cache, so that the next start copies them instead of making them.
+    bool first = false;
 };
 
 class Painter {
@@ -109,6 +115,9 @@ class Painter {
     void DrawTexture(const Texture& texture, Rect part, const Quad& quad, Color tint);
     /// A prepared copy of the texture's `source` pixels (ink pixels) mapped into `quad`.
     void DrawResampled(const Texture& texture, const Rect& source, const Quad& quad, Color tint);
+    /// Resample as ResampleOnto into `frame`, through the start-up cache (see SoftwareFrame).
+    void ResampleThroughCache(const Texture& t, const SDL_Rect& src, const TexelMap& map,
+                              uint32_t tint, const PixelBlock& frame);
     /// An axis-aligned rectangle with whole-pixel edges.
     void FillPixels(float x0, float y0, float x1, float y1, Color color);
     /// Makes the frame's clear, if it still waits.
@@ -120,6 +129,7 @@ class Painter {
     Vec2 size_;
     PixelCache* pixels_;  // software renderer only
     SDL_Surface* frame_;  // the frame's pixels, when they may be written directly
+    bool firstFrame_;
     Stats stats_;
     Color clear_ = Color::Black();
     bool clearPending_ = false;

@@ -19,6 +19,7 @@ struct Texture {
     SDL_Surface* pixels = nullptr;  // software renderer: `handle`'s pixels, 32-bit ARGB, read only
     bool opaque = false;            // no pixel lets the frame show through
     uint64_t id = 0;                // unique while the program runs, for caches of copies
+    uint64_t contentKey = 0;        // names the same pixels in every run (0: none known)
 };
 
 /// Whether `renderer` draws on the CPU (SDL's software renderer).

@@ -123,6 +123,7 @@ Texture TextureCache::Rasterise(const std::string& name, const std::string& svgT
         return {};
     }
     Texture t = Upload(renderer_, surface, whole, fromCache ? &ink : nullptr);
+    t.contentKey = key;
     if (t.handle && !fromCache) ToCache(key, surface, t);
     SDL_FreeSurface(surface);
     if (!t.handle)

@@ -302,8 +302,10 @@ TEST_F(RenderTest, OpaqueArtOverTheWholeFrameLeavesNoClearAndAGapStillShowsIt) {
 TEST_F(RenderTest, ArtReadBackFromTheDiskCacheDrawsTheSamePixels) {
     const auto cache = std::filesystem::path(dir) / "cache";
     DiskCache::SetDirectory(cache);
-    AddSprite(engine, Svg("meio.svg"), 3, 20);
+    // Large and turned: on the first frame, a copy kept in the cache too.
+    AddSprite(engine, Svg("meio.svg"), 8, 20);
     AddSprite(engine, Svg("vermelho.svg"), 1, 0).Obj().localPosition = {2, 1, 0};
+    const FrameImage madeFirst = Frame();
     for (int i = 0; i < 12; ++i) engine.Frame(0.02);
     const FrameImage made = Frame();
     ASSERT_FALSE(std::filesystem::is_empty(cache));
@@ -312,8 +314,10 @@ TEST_F(RenderTest, ArtReadBackFromTheDiskCacheDrawsTheSamePixels) {
     o.headless = true;
     display = Display::Create(o);
     display->Attach(engine);
+    const FrameImage readFirst = Frame();
     for (int i = 0; i < 12; ++i) engine.Frame(0.02);
     const FrameImage read = Frame();
     DiskCache::SetDirectory({});
+    EXPECT_TRUE(madeFirst.pixels == readFirst.pixels);
     EXPECT_TRUE(made.pixels == read.pixels);
 }
