@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "platform/core/Log.h"
+#include "platform/store/DeviceStorage.h"
 
 namespace platform {
 
@@ -101,6 +102,7 @@ bool SqliteStore::Flush() {
         return false;
     }
     pending_.clear();
+    SyncDeviceStorage();
     return true;
 }
 
