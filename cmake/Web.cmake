@@ -38,10 +38,10 @@ function(lnl_web_page target)
         -sEXPORTED_FUNCTIONS=_main,_lnl_web_flush,_lnl_web_probe,_lnl_web_prefs
         -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
         -lidbfs.js
-        --shell-file ${web}/shell.html --pre-js ${web}/page.js
-        --preload-file ${CMAKE_BINARY_DIR}/assets@/assets
-        --preload-file ${font}/ComicNeue-Regular.otf@${font}/ComicNeue-Regular.otf
-        --preload-file ${font}/ComicNeue-Bold.otf@${font}/ComicNeue-Bold.otf)
+        "SHELL:--shell-file ${web}/shell.html" "SHELL:--pre-js ${web}/page.js"
+        "SHELL:--preload-file ${CMAKE_BINARY_DIR}/assets@/assets"
+        "SHELL:--preload-file ${font}/ComicNeue-Regular.otf@${font}/ComicNeue-Regular.otf"
+        "SHELL:--preload-file ${font}/ComicNeue-Bold.otf@${font}/ComicNeue-Bold.otf")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/shell.html ${web}/page.js)
 endfunction()
 
