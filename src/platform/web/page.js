@@ -200,8 +200,9 @@
   }
 
   var upright = window.matchMedia('(orientation: portrait)');
+  // While loading, the loading card says it; the card covers only a game that runs.
   function checkOrientation() {
-    var show = phone && upright.matches;
+    var show = started && phone && upright.matches;
     $('gire').classList.toggle('escondido', !show);
     // The match waits while the card covers it.
     if (started) {
