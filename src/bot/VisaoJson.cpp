@@ -1,28 +1,17 @@
 #include "bot/VisaoJson.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "foundation/TextoEnum.h"
+#include "platform/core/Json.h"
+
+using platform::JsonValue;
 
 namespace {
 
-// Two decimals are finer than a pixel; a value that is not finite (a camera not yet placed)
-// is written as 0, so the text always parses.
-std::string Numero(double v) {
-    if (!std::isfinite(v)) v = 0;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", v);
-    return buf;
-}
-
-std::string Bool(bool b) {
-    return b ? "true" : "false";
-}
-
-std::string Caixa(platform::Vec2 centro, platform::Vec2 meia) {
-    return "\"x\":" + Numero(centro.x) + ",\"y\":" + Numero(centro.y) +
-           ",\"meiaLargura\":" + Numero(meia.x) + ",\"meiaAltura\":" + Numero(meia.y);
+void Caixa(JsonValue& o, platform::Vec2 centro, platform::Vec2 meia) {
+    o.Set("x", double(centro.x));
+    o.Set("y", double(centro.y));
+    o.Set("meiaLargura", double(meia.x));
+    o.Set("meiaAltura", double(meia.y));
 }
 
 const char* NomeDaFase(FaseVista fase) {
@@ -37,31 +26,45 @@ const char* NomeDaFase(FaseVista fase) {
     return "ESPERA";
 }
 
-std::string Item(const ItemVisto& i) {
-    return "{\"id\":" + std::to_string(i.id) + "," + Caixa(i.posicao, i.meiaCaixa) +
-           ",\"tipo\":\"" + ToString(i.tipo) + "\",\"travado\":" + Bool(i.travado) +
-           ",\"voando\":" + Bool(i.voando) + ",\"tempoRestante\":" + Numero(i.tempoRestante) +
-           "}";
+JsonValue Item(const ItemVisto& i) {
+    JsonValue o = JsonValue::Object();
+    o.Set("id", int64_t(i.id));
+    Caixa(o, i.posicao, i.meiaCaixa);
+    o.Set("tipo", ToString(i.tipo));
+    o.Set("travado", i.travado);
+    o.Set("voando", i.voando);
+    o.Set("tempoRestante", double(i.tempoRestante));
+    return o;
 }
 
-std::string Cesto(const CestoVisto& c) {
-    return "{" + Caixa(c.posicao, c.meiaCaixa) + ",\"tipo\":\"" + ToString(c.tipo) + "\"}";
-}
-
-template <class T, class F>
-std::string Lista(const std::vector<T>& elementos, F escreve) {
-    std::string out = "[";
-    for (const T& e : elementos) out += (out.size() > 1 ? "," : "") + escreve(e);
-    return out + "]";
+JsonValue Cesto(const CestoVisto& c) {
+    JsonValue o = JsonValue::Object();
+    Caixa(o, c.posicao, c.meiaCaixa);
+    o.Set("tipo", ToString(c.tipo));
+    return o;
 }
 
 }  // namespace
 
 std::string VisaoEmJson(const Visao& v) {
-    return "{\"agora\":" + Numero(v.agora) + ",\"tela\":[" + Numero(v.tela.x) + "," +
-           Numero(v.tela.y) + "],\"fase\":\"" + NomeDaFase(v.fase) +
-           "\",\"cameraParada\":" + Bool(v.cameraParada) + ",\"itens\":" + Lista(v.itens, Item) +
-           ",\"cestos\":" + Lista(v.cestos, Cesto) + ",\"tutorial\":{\"aberto\":" +
-           Bool(v.tutorial.aberto) + ",\"aceitaToque\":" + Bool(v.tutorial.aceitaToque) +
-           ",\"x\":" + Numero(v.tutorial.ponto.x) + ",\"y\":" + Numero(v.tutorial.ponto.y) + "}}";
+    JsonValue o = JsonValue::Object();
+    o.Set("agora", v.agora);
+    JsonValue tela = JsonValue::Array();
+    tela.Push(double(v.tela.x));
+    tela.Push(double(v.tela.y));
+    o.Set("tela", std::move(tela));
+    o.Set("fase", NomeDaFase(v.fase));
+    o.Set("cameraParada", v.cameraParada);
+    JsonValue itens = JsonValue::Array(), cestos = JsonValue::Array();
+    for (const ItemVisto& i : v.itens) itens.Push(Item(i));
+    for (const CestoVisto& c : v.cestos) cestos.Push(Cesto(c));
+    o.Set("itens", std::move(itens));
+    o.Set("cestos", std::move(cestos));
+    JsonValue tutorial = JsonValue::Object();
+    tutorial.Set("aberto", v.tutorial.aberto);
+    tutorial.Set("aceitaToque", v.tutorial.aceitaToque);
+    tutorial.Set("x", double(v.tutorial.ponto.x));
+    tutorial.Set("y", double(v.tutorial.ponto.y));
+    o.Set("tutorial", std::move(tutorial));
+    return o.Dump();
 }
