@@ -2,6 +2,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "foundation/Database.h"
+#include "match/AvisosPartida.h"
 #include "match/GameManager.h"
 #include "match/Lixo.h"
 #include "match/LixoResources.h"
@@ -13,6 +15,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Body.h"
 #include "platform/render/UiText.h"
+#include "platform/store/PreferenceStore.h"
 #include "stage/Personagens.h"
 #include "toolkit/NotificacoesGenericas.h"
 
@@ -60,15 +63,21 @@ void GameManager::CarregaNivel(int nivel) {
 }
 
 void GameManager::CheckDificuldade() {
+    const int32_t antes = dificuldadeAtual;
     while (dificuldadeAtual < NIVEIS - 1 &&
            pontos >= dificuldadeNiveis.at(static_cast<size_t>(dificuldadeAtual))) {
         dificuldadeAtual += 1;
         CarregaNivel(dificuldadeAtual);
         platform::Log::Info("LEVEL UP!! Nivel " + std::to_string(dificuldadeAtual + 1));
     }
+    // Several levels passed at once show one burst, with the level reached.
+    if (dificuldadeAtual != antes && avisos) avisos->SubiuDeNivel(dificuldadeAtual + 1);
 }
 
 void GameManager::AddPontos(int pontosGanhos) {
+    // The results have taken the score: a combo whose finger lifts in the last frame, or an
+    // item swept then, must not change what was recorded.
+    if (partidaEncerrada) return;
     pontos += pontosGanhos;
     MostraPlacar();
     CheckDificuldade();
@@ -97,6 +106,7 @@ void GameManager::ExecuteColeta(Lixo& lixo, platform::SceneObject* cesto) {
         empurrao = -30;
     }
     if (acertou) {
+        ++acertosNaPartida;
         AddPontos(acerto);
         CheckMissao(ControleMissoes::TIPO_MISSAO::COLETAR_OBJETOS_TIPO, ToString(lixo.GetTipo()),
                     1);
@@ -104,6 +114,7 @@ void GameManager::ExecuteColeta(Lixo& lixo, platform::SceneObject* cesto) {
         return;
     }
     tempoDeJogo -= tempoPenalidadeErro;
+    if (avisos) avisos->Penalidade(lixo.Obj().Position().XY(), tempoPenalidadeErro);
     if (auto* body = lixo.Obj().Get<platform::Body>()) {
         body->SetKinematic(false);
         body->AddImpulse({empurrao, 20});
@@ -119,6 +130,12 @@ void GameManager::CheckMissao(ControleMissoes::TIPO_MISSAO missao, std::string_v
                                                 Lixo::travouLixoOrganico))
         return;
     moedasPorMissao = ControleMissoes::MissaoAtual().premio;
+    // Paid at once, with the completion that was just saved: a phone may end the game before
+    // the results, and a child told "Você ganhou 10 moedas" must keep them. The results still
+    // count them with the match coins.
+    Database::GanhaMoedas(moedasPorMissao - moedasPorMissaoPagas);
+    moedasPorMissaoPagas = moedasPorMissao;
+    platform::PreferenceStore::Current().Flush();
     if (!notificacoes) return;
     if (auto* texto = notificacoes->GetInChildren<platform::UiText>(true))
         texto->SetText(TextoMissaoConcluida(moedasPorMissao));

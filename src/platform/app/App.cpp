@@ -11,6 +11,7 @@
 #include "platform/app/FrameLoop.h"
 #include "platform/app/InputScript.h"
 #include "platform/app/PageProbe.h"
+#include "platform/app/QuitSignals.h"
 #include "platform/app/Runtime.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/core/Log.h"
@@ -28,10 +29,8 @@ namespace {
 constexpr double kMaxFrameSeconds = 0.1;  // a stall never turns into one giant step
 constexpr double kTargetFrameSeconds = 1.0 / 60;
 
-void OpenStore(const Options& o) {
-    const std::filesystem::path dir =
-        o.dataDir.empty() ? DefaultDataDirectory() : std::filesystem::path(o.dataDir);
-    PreferenceStore::SetCurrent(SqliteStore::Open(dir));
+std::filesystem::path DataDirectory(const Options& o) {
+    return o.dataDir.empty() ? DefaultDataDirectory() : std::filesystem::path(o.dataDir);
 }
 
 void FeedScript(InputScript& script, double now, InputSystem& input) {
@@ -63,6 +62,7 @@ bool PollEvents(Display& display, InputSystem& input) {
         const Vec2 perPoint = display.PixelsPerPoint();
         switch (ev.type) {
             case SDL_QUIT:
+            case SDL_APP_TERMINATING:
                 running = false;
                 break;
             case SDL_MOUSEMOTION:
@@ -190,8 +190,8 @@ class AppRun final : public FrameLoop {
     bool Step() override;
     void Pace() override { clock_.Pace(); }
     int Finish() override {
+        // The engine flushes the store on quit.
         runtime_.GetEngine().ApplicationQuit();
-        PreferenceStore::Current().Flush();
         return exitCode_;
     }
 
@@ -211,7 +211,7 @@ class AppRun final : public FrameLoop {
 };
 
 bool AppRun::Step() {
-    if (o_.frames && frame_ >= *o_.frames) return false;
+    if ((o_.frames && frame_ >= *o_.frames) || QuitSignal()) return false;
     ++frame_;
     Engine& engine = runtime_.GetEngine();
     Display& display = *runtime_.Screen();
@@ -249,11 +249,12 @@ void AppRun::Capture(double now) {
 
 int RunApp(const Options& options, const GameHooks& gameHooks) {
     if (options.seed) Random::SeedAll(*options.seed);
-    OpenStore(options);
     if (options.dumpPrefs) {
-        std::puts(DumpPreferencesJson(PreferenceStore::Current()).c_str());
+        std::puts(DumpPreferencesJson(SqliteStore::ReadOnly(DataDirectory(options))).c_str());
         return 0;
     }
+    CatchQuitSignals();
+    PreferenceStore::SetCurrent(SqliteStore::Open(DataDirectory(options)));
     std::optional<InputScript> script;
     if (!options.script.empty()) script = LoadScript(options);
 
@@ -271,10 +272,8 @@ int RunApp(const Options& options, const GameHooks& gameHooks) {
     SoundLibrary::Shared().PrepareAll();
     Engine& engine = runtime.GetEngine();
     Display& display = *runtime.Screen();
-    display.SetPauseListener([&engine](bool paused) {
-        engine.ApplicationPause(paused);
-        if (paused) PreferenceStore::Current().Flush();
-    });
+    // The engine flushes the store on pause and on quit.
+    display.SetPauseListener([&engine](bool paused) { engine.ApplicationPause(paused); });
 
     hooks.registerScenes(engine);
     const std::string scene = o.scene.empty() ? hooks.openingScene : o.scene;

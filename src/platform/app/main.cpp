@@ -11,6 +11,7 @@
 #include "bot/VisaoJson.h"
 #include "platform/app/App.h"
 #include "platform/app/Options.h"
+#include "platform/app/QuitSignals.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
 #include "scenes/Cenas.h"
@@ -50,7 +51,10 @@ int main(int argc, char** argv) {
         return VisaoEmJson(leitor->Le(platform::Engine::Current()));
     };
     try {
-        return platform::RunApp(parsed.options, hooks);
+        const int code = platform::RunApp(parsed.options, hooks);
+        // The progress is flushed: now die of the signal that asked to quit, if one did.
+        platform::DieOfQuitSignal();
+        return code;
     } catch (const platform::UsageError& e) {
         std::fprintf(stderr, "lixo-no-lugar: %s\n", e.what());
         return 2;

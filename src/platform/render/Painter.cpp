@@ -284,13 +284,16 @@ void Painter::FillRoundedQuad(const Quad& q, float radius, Color color) {
                          std::round(b.x + b.w)};
     const float ys[4] = {std::round(b.y), std::round(b.y + radius), std::round(b.y + b.h - radius),
                          std::round(b.y + b.h)};
-    const float hw = disc.width / 2.f, hh = disc.height / 2.f;
+    // Whole texels: a disc of odd size shares its middle row and column between two quarters
+    // (a half-texel part would leave a hairline gap at the edge of every corner).
+    const float hw = float((disc.width + 1) / 2), hh = float((disc.height + 1) / 2);
+    const float rx = float(disc.width) - hw, ry = float(disc.height) - hh;
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             const float cw = xs[col + 1] - xs[col], ch = ys[row + 1] - ys[row];
             if (cw <= 0 || ch <= 0) continue;
             if (row != 1 && col != 1) {  // a corner: a quarter of the disc
-                const Rect part{col == 0 ? 0 : hw, row == 0 ? 0 : hh, hw, hh};
+                const Rect part{col == 0 ? 0 : rx, row == 0 ? 0 : ry, hw, hh};
                 DrawTexture(disc, part, {{xs[col] + cw / 2, ys[row] + ch / 2}, {cw, ch}}, color);
             } else {
                 FillPixels(xs[col], ys[row], xs[col + 1], ys[row + 1], color);

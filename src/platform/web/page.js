@@ -228,6 +228,9 @@
     }
   });
   window.addEventListener('pagehide', saveNow);
+  // Back from the browser's page cache: the game was told the page was closing (and has ended),
+  // so it starts again, on the progress saved when the page was hidden.
+  window.addEventListener('pageshow', function (e) { if (e.persisted) location.reload(); });
   window.addEventListener('beforeunload', saveNow);
 
   // ---- the game tells the page -------------------------------------------------------------

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/audio/SoundLibrary.h"
-#include "platform/audio/SoundPlayer.h"
 #include "platform/audio/SynthSounds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -15,6 +14,7 @@
 #include "scenes/Cenas.h"
 #include "toolkit/AreaDeToqueMinima.h"
 #include "toolkit/SomClique.h"
+#include "toolkit/SomDaCena.h"
 
 using namespace platform;
 
@@ -67,15 +67,8 @@ void MontaBotao(Scene& cena, SceneObject& cartao) {
     t.raycastTarget = false;
 }
 
-// The button's click plays on the second player, as on every screen.
-void MontaSom(Scene& cena) {
-    auto& gerente = cena.Create("SoundManager");
-    gerente.SetTag("SoundManager");
-    for (int i = 0; i < 4; ++i) gerente.Add<SoundPlayer>();
-}
-
 void Monta(Scene& cena) {
-    MontaSom(cena);
+    BuildSoundManager(cena, "");  // no music over bad news
     auto& camera = cena.Create("Main Camera");
     camera.SetTag("MainCamera");
     camera.localPosition = {0, 0, -10};

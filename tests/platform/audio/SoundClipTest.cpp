@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -40,7 +41,8 @@ uint32_t Read32(const std::string& b, size_t at) {
 
 TEST(SoundClip, AWavFileHoldsTheClipAsSixteenBitMono) {
     SoundClip clip("tres", {0.f, 0.5f, -0.5f}, 22050);
-    const std::string path = testing::TempDir() + "clip_test.wav";
+    const std::string path =
+        testing::TempDir() + "clip_test_" + std::to_string(::getpid()) + ".wav";
     WriteWav(clip, path);
     std::ifstream file(path, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), {}};

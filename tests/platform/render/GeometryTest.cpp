@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "platform/render/Affine.h"
 #include "platform/render/RadialFill.h"
@@ -68,7 +70,9 @@ TEST(Sprite, SizeComesFromTheSvgDocument) {
 }
 
 TEST(Sprite, WorldSizeFromPixelsPerUnitOrAGivenSide) {
-    const std::string path = ::testing::TempDir() + "sprite_size.svg";
+    const std::string pasta = ::testing::TempDir() + "sprite_" + std::to_string(::getpid());
+    std::filesystem::create_directories(pasta);
+    const std::string path = pasta + "/sprite_size.svg";
     FILE* f = fopen(path.c_str(), "w");
     fputs("<svg xmlns='http://www.w3.org/2000/svg' width='200' height='100'></svg>", f);
     fclose(f);

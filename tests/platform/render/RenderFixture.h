@@ -2,6 +2,7 @@
 // A headless display on a fresh engine with a main camera (half-height 5 world units), and a
 // folder of tiny SVG files whose colours are easy to probe.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -49,8 +50,10 @@ struct RenderTest : ::testing::Test {
         // What was reported once stays reported for the process: each test starts afresh.
         Sprite::ForgetNaturalSizes();
         SortingLayers::SetNames(SortingLayers::DefaultNames());
+        // One folder per process too: two runs of the suite at once must not share files.
         dir = ::testing::TempDir() + "render_svg_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+              ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+              std::to_string(::getpid());
         std::filesystem::create_directories(dir);
         Write("vermelho.svg",
               "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"

@@ -5,7 +5,7 @@
 #include "platform/clock/BootClock.h"
 
 #include <emscripten.h>
-#include <sys/random.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -23,7 +23,7 @@ std::string BootClockId() {
         // From the page's random source, never from --seed: a seeded test that reloads the page
         // must see a new start, as a player would.
         unsigned char bytes[16] = {};
-        if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes))
+        if (getentropy(bytes, sizeof bytes) != 0)
             return std::string();  // unknown: every reading behind the last is a new start
         std::string out = "pagina-";
         char hex[3];
