@@ -42,7 +42,10 @@ function(lnl_web_page target)
         "SHELL:--preload-file ${CMAKE_BINARY_DIR}/assets@/assets"
         "SHELL:--preload-file ${font}/ComicNeue-Regular.otf@${font}/ComicNeue-Regular.otf"
         "SHELL:--preload-file ${font}/ComicNeue-Bold.otf@${font}/ComicNeue-Bold.otf")
-    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/shell.html ${web}/page.js)
+    # The page is linked again when its shell or script changes, and when the art does (the
+    # data package is made at link time).
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/shell.html ${web}/page.js
+        ${LNL_OWN_ASSETS} ${LNL_EMOJI_LIST} ${LNL_VOZES_FEITAS})
 endfunction()
 
 # Linking runs emscripten's JavaScript tools, which need acorn from Debian's node modules (the

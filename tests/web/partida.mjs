@@ -1,8 +1,9 @@
-// The web build played in a phone-sized headless Chromium with touch, as a child would: the
-// tutorial passed with taps, one swipe over two items (a combo of 2 in the console), a drag into
-// a basket, the match to its results, then a reload that finds the coins and the best score
-// kept. Screenshots of each step go to build/web-test/; the figures asked of the page (time to
-// the first frame, size as served) are printed at the end.
+// The web build played in a phone-sized headless Chromium with touch, as a child would: the page
+// opens on the opening screen; in a match the tutorial is passed with taps, one swipe sweeps two
+// items (a combo of 2 in the console), one item is dragged into its basket, the match runs to its
+// results, and a reload finds the coins and the best score kept (and the map shows them).
+// Screenshots of each step go to build/web-test/; the figures asked of the page (time to the
+// first frame, size as served) are printed at the end.
 //   node tests/web/partida.mjs            (make test-web builds the page first)
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
@@ -100,6 +101,12 @@ async function tap(phone, point) {
   await touch(phone, 'touchStart', point);
   await frames(phone, 2);
   await touch(phone, 'touchEnd');
+}
+
+async function firstFrameOf(phone) {
+  await phone.page.waitForFunction(() => window.lixoNoLugar && window.lixoNoLugar.lnlFirstFrameAt,
+                                   null, { timeout: LONG });
+  return phone.page.evaluate(() => window.lixoNoLugar.lnlFirstFrameAt);
 }
 
 async function shot(phone, name) {
@@ -207,7 +214,7 @@ async function playMatch(phone) {
           if (line) {
             comboDone = true;
             log(`combo of 2 after ${attempts} stroke(s): "${line}"`);
-            await shot(phone, '03-combo-de-2.png');
+            await shot(phone, '04-combo-de-2.png');
           }
           continue;
         }
@@ -217,7 +224,7 @@ async function playMatch(phone) {
       }
     } else if (v.fase === 'COLETA' && v.cameraParada) {
       const from = phone.lines.length;
-      const item = await dragOne(phone, v, { screenshot: deliveryDone ? null : '04-arrasto-no-cesto.png' });
+      const item = await dragOne(phone, v, { screenshot: deliveryDone ? null : '05-arrasto-no-cesto.png' });
       if (item) {
         await frames(phone, 3);
         const line = saw(from, delivered);
@@ -263,19 +270,24 @@ async function main() {
     await upright.page.goto(url);
     await upright.page.waitForFunction(() => Number(document.getElementById('trilho').getAttribute('aria-valuenow')) > 0);
     await shot(upright, '00-carregando.png');
-    await upright.page.waitForFunction(() => window.lixoNoLugar.lnlFirstFrameAt, null, { timeout: LONG });
+    await firstFrameOf(upright);
     if (!(await upright.page.isVisible('#gire'))) fail('the "Gire o celular" card is not shown upright');
     await shot(upright, '01-gire-o-celular.png');
     await upright.context.close();
 
-    // The phone on its side, on a fresh browser profile: the match.
+    // The phone on its side, on a fresh browser profile: the page opens on the opening screen.
     const phone = await openPhone(browser, PHONE);
-    await phone.page.goto(`${url}?seed=7&fixed-dt=0.02`);
-    await phone.page.waitForFunction(() => window.lixoNoLugar.lnlFirstFrameAt, null, { timeout: LONG });
-    const firstFrame = await phone.page.evaluate(() => window.lixoNoLugar.lnlFirstFrameAt);
-    const loadedAt = Date.now();
+    await phone.page.goto(url);
+    const firstFrame = await firstFrameOf(phone);
     if (await phone.page.isVisible('#gire')) fail('the "Gire o celular" card shows on a phone held sideways');
-    const screens = await passTutorial(phone, '02');
+    await phone.page.waitForTimeout(1500);  // the curtain draws back
+    await shot(phone, '02-abertura.png');
+
+    // A match at the first place, with a fixed seed and frame time.
+    await phone.page.goto(`${url}?seed=7&fixed-dt=0.02&scene=Jogo&place=0`);
+    await firstFrameOf(phone);
+    const loadedAt = Date.now();
+    const screens = await passTutorial(phone, '03');
     log(`tutorial passed with ${screens} tap(s)`);
     await playMatch(phone);
     const points = Number(/Você fez (\d+) pontos/.exec(await waitForLine(phone, /^Você fez \d+ pontos/))[1]);
@@ -283,7 +295,7 @@ async function main() {
     // The results count up in four steps, 1.5 s of game time apart.
     const end = (await probe(phone)).agora;
     await until(phone, (v) => v.agora > end + 6.5, 'the results counted up');
-    await shot(phone, '05-resultados.png');
+    await shot(phone, '06-resultados.png');
     const late = phone.requests.filter((r) => r.at > loadedAt && !r.url.startsWith('data:'));
     if (late.length) fail('requests after the load: ' + late.map((r) => r.url).join(', '));
 
@@ -294,15 +306,19 @@ async function main() {
     if (best !== points) fail(`best score ${best}, but the match made ${points}`);
 
     await phone.page.reload();
-    await phone.page.waitForFunction(() => window.lixoNoLugar.lnlFirstFrameAt, null, { timeout: LONG });
-    const reloadFrame = await phone.page.evaluate(() => window.lixoNoLugar.lnlFirstFrameAt);
+    const reloadFrame = await firstFrameOf(phone);
     await until(phone, (v) => v.tutorial.aceitaToque, 'the tutorial after the reload');
-    await shot(phone, '06-depois-de-recarregar.png');
+    await shot(phone, '07-depois-de-recarregar.png');
     const after = await phone.page.evaluate(() => window.lixoNoLugar.lnlPrefs());
     if (after.Moedas !== coins || after.BestScore0 !== best)
       fail(`after the reload: ${after.Moedas} coins and best score ${after.BestScore0}, ` +
            `before it: ${coins} and ${best}`);
     log(`after the reload: ${after.Moedas} coins and best score ${after.BestScore0}, kept`);
+    // The map shows them: the coin counter and the first place's best score.
+    await phone.page.goto(`${url}?scene=Menu`);
+    await firstFrameOf(phone);
+    await phone.page.waitForTimeout(2000);
+    await shot(phone, '08-mapa-com-moedas-e-recorde.png');
 
     const size = servedSize();
     log(`first interactive frame ${Math.round(firstFrame)} ms after navigation ` +

@@ -52,14 +52,17 @@
 
   // ---- loading with a progress bar --------------------------------------------------------
   var progress = { wasm: [0, 0], data: [0, 0] };
+  // Bytes of both downloads; until both sizes are known each counts for half the bar.
   function drawProgress() {
-    var done = progress.wasm[0] + progress.data[0];
-    var total = progress.wasm[1] + progress.data[1];
-    var percent = total > 0 ? Math.min(100, Math.round(100 * done / total)) : 0;
+    var w = progress.wasm, d = progress.data;
+    var share = function (p) { return p[1] > 0 ? p[0] / p[1] : 0; };
+    var known = w[1] > 0 && d[1] > 0;
+    var fraction = known ? (w[0] + d[0]) / (w[1] + d[1]) : (share(w) + share(d)) / 2;
+    var percent = Math.min(100, Math.round(100 * fraction));
     $('enchimento').style.width = percent + '%';
     $('trilho').setAttribute('aria-valuenow', String(percent));
-    $('carregando-texto').textContent = percent < 100 ? 'Carregando… ' + percent + '%'
-                                                      : 'Preparando as lixeiras…';
+    $('carregando-texto').textContent = known && percent >= 100 ? 'Preparando as lixeiras…'
+                                                                : 'Carregando… ' + percent + '%';
   }
 
   function fetchWithProgress(url, slot) {
