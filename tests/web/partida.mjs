@@ -268,7 +268,8 @@ async function main() {
       await route.continue();
     });
     await upright.page.goto(url);
-    await upright.page.waitForFunction(() => Number(document.getElementById('trilho').getAttribute('aria-valuenow')) > 0);
+    await upright.page.waitForFunction(() => Number(document.getElementById('trilho').getAttribute('aria-valuenow')) >= 50);
+    await upright.page.waitForTimeout(400);  // the bar glides to its width
     await shot(upright, '00-carregando.png');
     await firstFrameOf(upright);
     if (!(await upright.page.isVisible('#gire'))) fail('the "Gire o celular" card is not shown upright');

@@ -164,7 +164,6 @@ class FrameClock {
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
 
-
 // One run of the game from its first frame to its last: its options and hooks are copies,
 // because in a browser the frames come after RunApp (and main) have returned.
 class AppRun final : public FrameLoop {
@@ -287,8 +286,7 @@ int RunApp(const Options& options, const GameHooks& gameHooks) {
                          "; not from '" + Printable(scene) + "'");
     if (o.place && hooks.choosePlace) hooks.choosePlace(*o.place);
     engine.LoadSceneNow(scene);
-    if (!SurvivesBuildFailures(engine, hooks, display.IsHeadless(), run->BuildFailures()))
-        return 1;
+    if (!SurvivesBuildFailures(engine, hooks, display.IsHeadless(), run->BuildFailures())) return 1;
     if (o.bot) run->SetBotDone(hooks.startBot(engine, runtime.Input(), *o.bot));
     SetPageProbe(hooks.describeScreen);
     run->StartClock();

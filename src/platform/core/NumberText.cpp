@@ -85,7 +85,8 @@ std::string ShortestText(float value) {
     std::string digits;
     int exponent = 0;
     ShortestDigits(std::fabs(value), digits, exponent);
-    std::string fixed = Fixed(std::fabs(value), digits, exponent), scientific = Scientific(digits, exponent);
+    std::string fixed = Fixed(std::fabs(value), digits, exponent),
+                scientific = Scientific(digits, exponent);
     return sign + (fixed.size() <= scientific.size() ? fixed : scientific);
 }
 

@@ -17,8 +17,8 @@ TEST(NumberText, ReadsDecimalNumbersWrittenWhole) {
     const struct {
         const char* text;
         double value;
-    } cases[] = {{"0", 0},       {"0.5", 0.5},   {"-2", -2},     {".25", 0.25},
-                 {"-.5", -0.5},  {"3.", 3},      {"1e3", 1000},  {"1E-3", 0.001},
+    } cases[] = {{"0", 0},        {"0.5", 0.5},   {"-2", -2},     {".25", 0.25},
+                 {"-.5", -0.5},   {"3.", 3},      {"1e3", 1000},  {"1E-3", 0.001},
                  {"2.5e+2", 250}, {"0.02", 0.02}, {"3600", 3600}, {"1e308", 1e308}};
     for (const auto& c : cases) {
         double out = -99;
@@ -28,15 +28,20 @@ TEST(NumberText, ReadsDecimalNumbersWrittenWhole) {
 }
 
 TEST(NumberText, RefusesWhatIsNotAFiniteNumberAndLeavesTheOutputAlone) {
-    for (const char* text : {"", "-", ".", "+1", " 1", "1 ", "1e", "1e+", "e3", "1.2.3", "0x10",
-                             "inf", "-inf", "nan", "infinity", "1e400", "-1e400", "1e-400", "1,5",
-                             "12abc", "--1", "1e3.5"}) {
+    for (const char* text :
+         {"",       "-",      ".",    "+1",    " 1",   "1 ",   "1e",       "1e+",
+          "e3",     "1.2.3",  "0x10", "inf",   "-inf", "nan",  "infinity", "1e400",
+          "-1e400", "1e-400", "1,5",  "12abc", "--1",  "1e3.5"}) {
         double out = -99;
         EXPECT_FALSE(ParseFiniteDouble(text, out)) << "'" << text << "'";
         EXPECT_EQ(out, -99) << text;
     }
     double out = -99;
-    EXPECT_FALSE(ParseFiniteDouble(std::string("1\0" "2", 3), out)) << "a NUL inside";
+    EXPECT_FALSE(ParseFiniteDouble(std::string("1\0"
+                                               "2",
+                                               3),
+                                   out))
+        << "a NUL inside";
 }
 
 // The game's log lines were written with std::to_chars; they must not change by a character.
@@ -46,8 +51,21 @@ TEST(NumberText, ShortestTextWritesFloatsAsToCharsDoes) {
         const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
         return ec == std::errc() ? std::string(buf, end) : std::string("?");
     };
-    std::vector<float> values = {0.f,   -0.f,  1.f,     3.f,    8.4f,   0.1f,   120.f,  1e5f,
-                                 1e-5f, 1e10f, 123456.f, 1234567.f, 0.001f, 2.5e-7f, 0.3f,
+    std::vector<float> values = {0.f,
+                                 -0.f,
+                                 1.f,
+                                 3.f,
+                                 8.4f,
+                                 0.1f,
+                                 120.f,
+                                 1e5f,
+                                 1e-5f,
+                                 1e10f,
+                                 123456.f,
+                                 1234567.f,
+                                 0.001f,
+                                 2.5e-7f,
+                                 0.3f,
                                  std::numeric_limits<float>::max(),
                                  std::numeric_limits<float>::min(),
                                  std::numeric_limits<float>::denorm_min(),

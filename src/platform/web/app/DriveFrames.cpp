@@ -18,7 +18,11 @@ std::unique_ptr<FrameLoop>& Running() {
 
 void End(int code) {
     emscripten_cancel_main_loop();
-    EM_ASM({ if (Module.lnlEnded) Module.lnlEnded($0); }, code);
+    EM_ASM(
+        {
+            if (Module.lnlEnded) Module.lnlEnded($0);
+        },
+        code);
 }
 
 void StepOnce() {
@@ -30,7 +34,9 @@ void StepOnce() {
             // The page takes its loading screen down only now: the first frame is drawn and the
             // game takes touches.
             first = false;
-            EM_ASM({ if (Module.lnlFirstFrame) Module.lnlFirstFrame(); });
+            EM_ASM({
+                if (Module.lnlFirstFrame) Module.lnlFirstFrame();
+            });
         }
         if (more) return;
         End(loop.Finish());
