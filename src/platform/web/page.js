@@ -13,7 +13,7 @@
   // ---- the command line, from the page's address ----------------------------------------
   // ?seed=7&fixed-dt=0.02 makes a run repeatable (the browser test uses it); ?scene=Jogo&place=2
   // opens a match. Only options that mean something in a page are passed on.
-  var PAGE_OPTIONS = ['scene', 'place', 'seed', 'fixed-dt', 'bot', 'renderer'];
+  var PAGE_OPTIONS = ['scene', 'place', 'seed', 'fixed-dt', 'bot'];
   function argumentsFromAddress() {
     var args = [];
     new URLSearchParams(location.search).forEach(function (value, name) {
