@@ -4,7 +4,6 @@
 //
 //   gravador_partida FILE [FRAMES [WIDTHxHEIGHT]]
 //       a few hundred frames of the heaviest match (PartidaPesada.h)
-//       (also FILE.inicio: the first frame after the scene loads)
 //   gravador_partida --partida-comum FILE
 //       the whole match `lixo-no-lugar --headless --bot --seed 1` plays, every 4th frame, and
 //       in FILE.sons the sounds it holds (one "A samples rate" line each)
@@ -202,10 +201,6 @@ int main(int argc, char** argv) {
     auto rt = bench::NovoRuntime(false, largura, altura);
     auto& engine = rt->GetEngine();
     bench::AbrePartida(*rt);
-    rt->Frame(bench::kQuadro);
-    std::ofstream inicio(std::string(argv[1]) + ".inicio");
-    inicio << "P " << largura << ' ' << altura << '\n';
-    Grava(inicio, engine);
     bench::LevaAoNivel7(*rt);
     std::ofstream o(argv[1]);
     o << "P " << largura << ' ' << altura << '\n';
@@ -214,5 +209,5 @@ int main(int argc, char** argv) {
         log.Clear();
         Grava(o, engine);
     }
-    return o && inicio ? 0 : 1;
+    return o ? 0 : 1;
 }

@@ -3,7 +3,8 @@
 // a shared library (Debian's), these definitions take the place of its own: its calls go
 // through the dynamic linker, which binds them to the program's definitions first, so a step
 // reads no clock. A static Box2D has no such seam (its timers then stay as they are): the build
-// defines LNL_BOX2D_SHARED only for the shared one. PhysicsSystem asks Box2dTimersReplaced, which keeps this file in the link.
+// defines LNL_BOX2D_SHARED only for the shared one. PhysicsSystem asks Box2dTimersReplaced, which
+// keeps this file in the link.
 #include <box2d/b2_timer.h>
 
 namespace platform {
