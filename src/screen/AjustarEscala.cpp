@@ -20,11 +20,11 @@ void AjusteDeTela::Update() {
 void AjusteDeTela::Aplica() {
     telaVista_ = platform::Engine::Current().ScreenSize();
     const auto* camera = platform::Camera::Main();
-    const float r = camera ? camera->Aspect()
-                           : (telaVista_.y > 0 ? telaVista_.x / telaVista_.y : 1.f);
+    const float r =
+        camera ? camera->Aspect() : (telaVista_.y > 0 ? telaVista_.x / telaVista_.y : 1.f);
     const bool dentro = aspectRatioMin <= r && r <= aspectRatioMax;
-    const size_t n = std::min({size_t(std::max(quantidadeItensParaEscalar, 0)), objetos.size(),
-                               Valores().size()});
+    const size_t n = std::min(
+        {size_t(std::max(quantidadeItensParaEscalar, 0)), objetos.size(), Valores().size()});
     const bool primeiraVez = originais_.empty();
     if (primeiraVez) originais_.resize(n);
     for (size_t i = 0; i < n; ++i) {

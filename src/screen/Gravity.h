@@ -23,8 +23,8 @@ class Gravity : public platform::Component {
 
     platform::Ref<platform::Camera> localCamera;  // empty: the main camera, kept once found
     platform::Color localColor = platform::Color::Rgb(255, 235, 4);
-    float scaleWidth = 1;   // the object's half-width, world units
-    float scaleHeight = 1;  // its half-height
+    float scaleWidth = 1;    // the object's half-width, world units
+    float scaleHeight = 1;   // its half-height
     bool portrait = false;   // output: the portrait settings were applied last
     bool landscape = false;  // output: the landscape settings were applied last
     X portX = X::CENTER, landX = X::CENTER;

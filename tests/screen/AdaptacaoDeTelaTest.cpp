@@ -108,7 +108,8 @@ TEST_F(Tela, ScaleComponentSegueOFormatoDaTela) {
         Em(c.w, c.h);
         auto& o = engine.Create("x");
         o.localScale = {2, 3, 4};
-        auto& s = o.Add<ScaleComponent>([&](ScaleComponent& e) { e.ignoreRatioMaior = c.ignoraMaior; });
+        auto& s =
+            o.Add<ScaleComponent>([&](ScaleComponent& e) { e.ignoreRatioMaior = c.ignoraMaior; });
         ExpectPerto(o.localScale, {2 * c.fator, 3 * c.fator, 4});
         EXPECT_EQ(s.IgnoreThisRario(), c.ignoraMaior && c.fator == 1) << c.w << "x" << c.h;
     }
@@ -157,7 +158,7 @@ TEST_F(Tela, AjustarPosicaoSoNaFaixaEPulandoObjetosQueFaltam) {
         p.novasPosicoes = {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}};
     };
     engine.Destroy(c);
-    Quadro();  // c is gone now
+    Quadro();       // c is gone now
     Em(1280, 800);  // 1.6: outside the range
     engine.Create("fora").Add<AjustarPosicao>(monta);
     EXPECT_EQ(a.localPosition, (Vec3{9, 9, 9}));
@@ -186,7 +187,7 @@ TEST_F(Tela, AjustarEscalaVoltaAoQueEraQuandoAJanelaSaiDaFaixa) {
 TEST(QualitySettingsDev, EscolheONivelPelasPecasDoAparelho) {
     EXPECT_EQ(QualitySettingsDev::NivelPara(1024, 8, 3000, 6), 5);
     EXPECT_EQ(QualitySettingsDev::NivelPara(256, 2, 1200, 6), 2);  // trunc(1.5 / 3 × 5)
-    EXPECT_EQ(QualitySettingsDev::NivelPara(0, 0, 0, 6), 0);      // nothing known: the lowest
+    EXPECT_EQ(QualitySettingsDev::NivelPara(0, 0, 0, 6), 0);       // nothing known: the lowest
     EXPECT_FLOAT_EQ(QualitySettingsDev::getMediaConfigDevice(4, 2), 0.5f);
     EXPECT_FLOAT_EQ(QualitySettingsDev::getMediaConfigDevice(4, 9), 1);
 }

@@ -32,9 +32,9 @@ void OpenStore(const Options& o) {
     PreferenceStore::SetCurrent(SqliteStore::Open(dir));
 }
 
-void FeedScript(InputScript& script, double now, InputSystem& input) {
+void FeedScript(InputScript& script, double now, InputSystem& input, const Display& display) {
     for (const ScriptEvent& e : script.TakeDue(now)) {
-        const Vec2 p{e.x, e.y};
+        const Vec2 p = display.ToGame({e.x, e.y});
         switch (e.kind) {
             case ScriptEvent::Kind::Down:
                 input.MouseButton(0, true, p);
@@ -64,14 +64,14 @@ bool PollEvents(Display& display, InputSystem& input) {
                 break;
             case SDL_MOUSEMOTION:
                 if (ev.motion.which != SDL_TOUCH_MOUSEID)
-                    input.MouseMoved({float(ev.motion.x), float(ev.motion.y)});
+                    input.MouseMoved(display.ToGame({float(ev.motion.x), float(ev.motion.y)}));
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (ev.button.which != SDL_TOUCH_MOUSEID)
                     input.MouseButton(ev.button.button == SDL_BUTTON_LEFT ? 0 : ev.button.button,
                                       ev.type == SDL_MOUSEBUTTONDOWN,
-                                      {float(ev.button.x), float(ev.button.y)});
+                                      display.ToGame({float(ev.button.x), float(ev.button.y)}));
                 break;
             case SDL_WINDOWEVENT:
                 if (ev.window.event == SDL_WINDOWEVENT_LEAVE) input.MouseLeft();
@@ -79,8 +79,8 @@ bool PollEvents(Display& display, InputSystem& input) {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                const Vec2 size = display.Size();
-                const Vec2 p{ev.tfinger.x * size.x, ev.tfinger.y * size.y};
+                const Vec2 size = display.FrameSize();
+                const Vec2 p = display.ToGame({ev.tfinger.x * size.x, ev.tfinger.y * size.y});
                 if (ev.type == SDL_FINGERDOWN) input.FingerDown(ev.tfinger.fingerId, p);
                 if (ev.type == SDL_FINGERMOTION) input.FingerMoved(ev.tfinger.fingerId, p);
                 if (ev.type == SDL_FINGERUP) input.FingerUp(ev.tfinger.fingerId, p);
@@ -211,7 +211,7 @@ int RunApp(const Options& o, const GameHooks& hooks) {
     int exitCode = 0;
     for (int64_t frame = 0; !o.frames || frame < *o.frames; ++frame) {
         if (!display.IsHeadless() && !PollEvents(display, runtime.Input())) break;
-        if (script) FeedScript(*script, Time::RealtimeSinceStartup(), runtime.Input());
+        if (script) FeedScript(*script, Time::RealtimeSinceStartup(), runtime.Input(), display);
         engine.Frame(clock.Next());
         if (!SurvivesBuildFailures(engine, hooks, display.IsHeadless(), buildFailures)) {
             exitCode = 1;

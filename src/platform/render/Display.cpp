@@ -7,6 +7,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/render/Letterbox.h"
 #include "platform/render/PixelCache.h"
 #include "platform/render/SceneDrawing.h"
 #include "platform/render/TextCache.h"
@@ -17,6 +18,8 @@ namespace platform {
 struct Display::Impl {
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr;  // the frame, when it is ours
+    SDL_Surface* band = nullptr;     // a view of the frame's pixels where a letterboxed game goes
+    Rect bandRect;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<TextureCache> textures;
     std::unique_ptr<TextCache> texts;
@@ -53,7 +56,28 @@ struct Display::Impl {
         texts = std::make_unique<TextCache>(renderer, fontDirectory);
         pixels = software ? std::make_unique<PixelCache>(renderer) : nullptr;
     }
+    void DropBand() {
+        if (band) SDL_FreeSurface(band);
+        band = nullptr;
+        bandRect = {};
+    }
+    // The frame's pixels the game may write to directly: all of them, or the band's.
+    SDL_Surface* GamePixels(const Rect& game) {
+        if (!ownFrame || !surface) return nullptr;
+        if (game.w == surface->w && game.h == surface->h) return surface;
+        if (!band || game.x != bandRect.x || game.y != bandRect.y || game.w != bandRect.w ||
+            game.h != bandRect.h) {
+            DropBand();
+            auto* first = static_cast<Uint8*>(surface->pixels) + int(game.y) * surface->pitch +
+                          int(game.x) * 4;
+            band = SDL_CreateRGBSurfaceWithFormatFrom(first, int(game.w), int(game.h), 32,
+                                                      surface->pitch, SDL_PIXELFORMAT_ARGB8888);
+            bandRect = game;
+        }
+        return band;
+    }
     void DropFrame() {
+        DropBand();
         pixels.reset();
         texts.reset();
         textures.reset();
@@ -188,7 +212,17 @@ void Display::Detach() {
 }
 
 Vec2 Display::Size() const {
+    const Rect game = Letterbox::GameRect(impl_->OutputSize());
+    return {game.w, game.h};
+}
+
+Vec2 Display::FrameSize() const {
     return impl_->OutputSize();
+}
+
+Vec2 Display::ToGame(Vec2 windowPixels) const {
+    const Rect game = Letterbox::GameRect(impl_->OutputSize());
+    return {windowPixels.x - game.x, windowPixels.y - game.y};
 }
 
 bool Display::IsHeadless() const {
@@ -210,10 +244,23 @@ void Display::Draw() {
     const Vec2 size = Size();
     if (Engine::HasCurrent() && Engine::Current().ScreenSize() != size)
         Engine::Current().SetScreenSize(size);
+    const Vec2 frame = FrameSize();
+    const Rect game = Letterbox::GameRect(frame);
+    const bool boxed = game.w != frame.x || game.h != frame.y;
+    if (boxed) {
+        const SDL_Rect view{int(game.x), int(game.y), int(game.w), int(game.h)};
+        SDL_RenderSetViewport(impl_->renderer, &view);
+    }
     Painter painter(impl_->renderer, *impl_->textures, *impl_->texts, size,
-                    {impl_->pixels.get(), impl_->ownFrame ? impl_->surface : nullptr});
+                    {impl_->pixels.get(), impl_->GamePixels(game)});
     DrawScene(painter);
     impl_->stats = painter.FrameStats();
+    if (boxed) {
+        SDL_RenderSetViewport(impl_->renderer, nullptr);
+        Painter outside(impl_->renderer, *impl_->textures, *impl_->texts, frame,
+                        {impl_->pixels.get(), impl_->ownFrame ? impl_->surface : nullptr});
+        Letterbox::DrawOutside(outside, frame);
+    }
     impl_->textures->EndFrame();
     impl_->texts->EndFrame();
     if (impl_->pixels) impl_->pixels->EndFrame();
@@ -233,7 +280,7 @@ Painter::Stats Display::LastFrameStats() const {
 
 FrameImage Display::Capture() const {
     FrameImage img;
-    const Vec2 s = Size();
+    const Vec2 s = FrameSize();
     img.width = int(s.x);
     img.height = int(s.y);
     std::vector<Uint32> raw(size_t(img.width) * size_t(img.height));
@@ -249,7 +296,7 @@ FrameImage Display::Capture() const {
 }
 
 void Display::SavePng(const std::string& path) const {
-    const Vec2 s = Size();
+    const Vec2 s = FrameSize();
     SDL_Surface* out =
         SDL_CreateRGBSurfaceWithFormat(0, int(s.x), int(s.y), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) throw std::runtime_error("cannot save the frame to \"" + path + "\": out of memory");

@@ -58,8 +58,12 @@ class Display : public EngineSystem {
     bool IsHeadless() const;
     bool IsSoftware() const;
     std::string RendererName() const;
-    /// Frame size in pixels.
+    /// The game's size in pixels: the frame's, or its band when letterboxed (see Letterbox.h).
     Vec2 Size() const;
+    /// The whole frame in pixels (what Capture and SavePng read).
+    Vec2 FrameSize() const;
+    /// A window pixel (top-left origin) as a pixel of the game's area.
+    Vec2 ToGame(Vec2 windowPixels) const;
 
     FrameImage Capture() const;
     /// Writes the last drawn frame as PNG; throws std::runtime_error naming the file on failure.

@@ -12,6 +12,7 @@
 #include "platform/render/UiRect.h"
 #include "platform/render/UiText.h"
 #include "scenes/Cenas.h"
+#include "screen/MontaTela.h"
 #include "toolkit/AreaDeToqueMinima.h"
 #include "toolkit/SomClique.h"
 #include "toolkit/SomDaCena.h"
@@ -68,6 +69,7 @@ void MontaBotao(Scene& cena, SceneObject& cartao) {
 }
 
 void Monta(Scene& cena) {
+    BuildTela(cena);
     BuildSoundManager(cena, "");  // no music over bad news
     auto& camera = cena.Create("Main Camera");
     camera.SetTag("MainCamera");

@@ -24,6 +24,7 @@
 #include "scenes/jogo/JogoTutorial.h"
 #include "scenes/jogo/JogoValores.h"
 #include "scenes/turma/TurmaValores.h"
+#include "screen/MontaTela.h"
 #include "stage/Personagens.h"
 #include "stage/Rabiscos.h"
 #include "toolkit/MontaNotificacoes.h"
@@ -40,12 +41,12 @@ void CamadasDoJogo() {
 }
 
 void ConstroiJogo(platform::Scene& scene) {
+    BuildTela(scene);
     const auto valores = LeValoresJogo(platform::AssetPath("scenes/jogo.json"));
     CamadasDoJogo();
     const VistasPartida vistas = LeVistas(valores);
     const Vec2 tela = platform::Engine::Current().ScreenSize();
     const Vec2 tamanho{2 * vistas.tamanho * tela.x / tela.y, 2 * vistas.tamanho};
-
     BuildSoundManager(scene);
     // The roster's friend plays along: it scores at the end of the match, told by the notices.
     BuildConfigTurma(scene);

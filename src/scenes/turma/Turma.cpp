@@ -16,6 +16,7 @@
 #include "scenes/turma/TurmaPecas.h"
 #include "scenes/turma/TurmaSons.h"
 #include "scenes/turma/TurmaValores.h"
+#include "screen/MontaTela.h"
 #include "toolkit/SomDaCena.h"
 
 using platform::Color;
@@ -83,6 +84,7 @@ void MontaTira(SceneObject& canvas, const ValoresTurma& turma, const JsonValue& 
 }
 
 void ConstroiTurma(Scene& cena) {
+    BuildTela(cena);
     const ValoresTurma& turma = ValoresDaTurma();
     const JsonValue& v = JsonDaTurma()["tela"];
     platform::SortingLayers::SetNames({"Fundo", "Default", "UI"});

@@ -8,6 +8,7 @@
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteDisplay.h"
 #include "scenes/menu/MenuMissao.h"
+#include "screen/MontaTela.h"
 #include "toolkit/SomDaCena.h"
 
 using namespace platform;
@@ -35,6 +36,7 @@ void MontaMapa(Scene& cena) {
 
 void RegisterVitrineMissao(Engine& engine) {
     engine.RegisterScene("VitrineMissao", [](Scene& cena) {
+        BuildTela(cena);
         SortingLayers::SetNames({"Fundo", "Default", "UI"});
         MontaMapa(cena);
         BuildSoundManager(cena);
