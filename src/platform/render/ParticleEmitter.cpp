@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/device/QualitySettings.h"
 #include "platform/render/Painter.h"
 #include "platform/render/WorldView.h"
 
@@ -51,6 +52,9 @@ void ParticleEmitter::Spawn() {
 }
 
 void ParticleEmitter::Emit(int count) {
+    // A lower quality level makes fewer pieces of every burst, but never none of a burst.
+    const float share = QualitySettings::ParticleShare();
+    if (share < 1 && count > 0) count = std::max(1, int(std::lround(count * share)));
     for (int i = 0; i < count; ++i) Spawn();
 }
 
@@ -81,7 +85,7 @@ void ParticleEmitter::Simulate(float seconds) {
             for (k = std::max(k, 0.0); b.time + k * duration <= after; k += 1) Emit(b.count);
         }
         if (emissionEnabled && rateOverTime > 0) {
-            emitDebt_ += rateOverTime * seconds;
+            emitDebt_ += rateOverTime * seconds * QualitySettings::ParticleShare();
             const int n = int(emitDebt_);
             emitDebt_ -= n;
             Emit(n);
