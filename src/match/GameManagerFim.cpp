@@ -48,13 +48,15 @@ platform::Routine GameManager::RegistraPontuacao() {
     }
     const std::string mensagem = MensagemEducacional::GetMensagem();
     if (painel) painel->SetTextEducacional(mensagem);
-    platform::Log::Info("Você fez " + std::to_string(pontos) + " pontos nessa partida!");
 
-    // The coins are credited before the first pause, not with the count-up: a child who leaves
-    // the results at once must still keep what the match earned.
+    // The coins are credited before the first pause, not with the count-up, and the match is
+    // saved before anything says so: a child who leaves the results at once, or whose phone
+    // kills the game right then, must still keep what the match earned.
     const int moedas =
         (pontosParaUmaMoeda != 0 ? pontos / pontosParaUmaMoeda : 0) + moedasPorMissao;
     if (moedas - moedasPorMissaoPagas > 0) Database::GanhaMoedas(moedas - moedasPorMissaoPagas);
+    Database::Salva();
+    platform::Log::Info("Você fez " + std::to_string(pontos) + " pontos nessa partida!");
     co_await platform::Wait(1.5);
 
     if (painel) {

@@ -11,6 +11,7 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/UiText.h"
+#include "scenes/comum/Telas.h"
 #include "scenes/jogo/JogoAvisos.h"
 #include "scenes/jogo/JogoBarraDeTempo.h"
 #include "scenes/jogo/JogoCamera.h"
@@ -48,6 +49,9 @@ void ConstroiJogo(platform::Scene& scene) {
     const Vec2 tela = platform::Engine::Current().ScreenSize();
     const Vec2 tamanho{2 * vistas.tamanho * tela.x / tela.y, 2 * vistas.tamanho};
     BuildSoundManager(scene);
+    // The backgrounds of the screens around the match, hidden here; built in the match too so
+    // that a game opened straight on a match still finds the place just played on its map.
+    telas::BuildPersistente(scene);
     // The roster's friend plays along: it scores at the end of the match, told by the notices.
     BuildConfigTurma(scene);
     BuildNotificacoes(scene);

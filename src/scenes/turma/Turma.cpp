@@ -1,3 +1,4 @@
+#include "scenes/comum/Telas.h"
 #include "scenes/turma/Turma.h"
 
 #include "platform/core/Engine.h"
@@ -102,6 +103,7 @@ void ConstroiTurma(Scene& cena) {
     MontaTira(canvas, turma, v);
     BuildGradeDePresentes(canvas, turma, v);
     BuildBotaoSom(canvas, {1, 0});
+    telas::BuildBotaoVoltar(cena, canvas, telas::MENU);  // back to the map, also by the back key
 }
 
 }  // namespace

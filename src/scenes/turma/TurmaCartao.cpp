@@ -12,6 +12,8 @@
 #include "platform/render/UiText.h"
 #include "roster/CliqueBau.h"
 #include "roster/PersonagemMono.h"
+#include "roster/PersonagemTransaction.h"
+#include "scenes/comum/Telas.h"
 #include "scenes/turma/TurmaPecas.h"
 #include "scenes/turma/TurmaValores.h"
 
@@ -75,6 +77,10 @@ void MontaBotao(SceneObject& cartao, Vec2 onde, Vec2 tamanho) {
     Imagem(Elemento("IconeSeta", botao, {tamanho.x * 0.5f - 36, 0}, {40, 40}),
            "svg/ui_icone_jogar.svg");
     Imagem(Elemento("IconeLock", botao, {0, 0}, {52, 52}), "svg/ui_icone_cadeado.svg");
+    // Play with this friend: it becomes the chosen one and the child goes to the map.
+    auto& jogar = botao.Add<PersonagemTransaction>();
+    jogar.goToScene = telas::MENU;
+    jogar.boing = platform::SoundLibrary::Shared().Get(platform::sounds::kClick);
 }
 
 void MontaNumeros(SceneObject& cartao, float y, Color cor) {

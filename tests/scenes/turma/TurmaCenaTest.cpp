@@ -17,6 +17,7 @@
 #include "roster/ConfigTurma.h"
 #include "roster/GradeDePresentes.h"
 #include "roster/PersonagemMono.h"
+#include "roster/PersonagemTransaction.h"
 #include "scenes/turma/TiraDeCartoes.h"
 #include "scenes/turma/Turma.h"
 #include "toolkit/AbstractCliqueBounce.h"
@@ -123,6 +124,9 @@ TEST_F(CenaTurma, SeteCartoesComPerfilNaCorEBloqueadosComBotaoCinzaECadeado) {
     EXPECT_EQ(Texto(bibo, "Botao/Text"), "");
     EXPECT_EQ(bibo.Find("Botao/Fundo")->Get<platform::UiImage>()->color,
               Util::HexToColor("#919191"));
+    EXPECT_TRUE(quinzo.Find("Botao")->Get<PersonagemTransaction>()->Enabled());
+    EXPECT_FALSE(bibo.Find("Botao")->Get<PersonagemTransaction>()->Enabled())
+        << "a locked friend's button does not react";
     EXPECT_EQ(Texto(bibo, "PontosParaLiberar"),
               "Faltam <color=#3F4A51>60</color> <color=#F5C731>estrelas</color> para liberar o "
               "Bibo");
