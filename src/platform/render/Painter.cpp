@@ -276,6 +276,7 @@ void Painter::FillRoundedQuad(const Quad& q, float radius, Color color) {
         pts.push_back(pts[1]);
         return FillFan(pts, {});
     }
+    if (frame_) return FillRoundedPixels(q, radius, color);
     const Texture disc = textures_.Disc(2 * radius);
     if (!disc.handle) return FillQuad(q, color);
     ++stats_.shapes;
@@ -298,6 +299,39 @@ void Painter::FillRoundedQuad(const Quad& q, float radius, Color color) {
             } else {
                 FillPixels(xs[col], ys[row], xs[col + 1], ys[row + 1], color);
             }
+        }
+}
+
+void Painter::FillRoundedPixels(const Quad& q, float radius, Color color) {
+    ++stats_.shapes;
+    const Rect b = q.Bounds();
+    const float xs[4] = {std::round(b.x), std::round(b.x + radius), std::round(b.x + b.w - radius),
+                         std::round(b.x + b.w)};
+    const float ys[4] = {std::round(b.y), std::round(b.y + radius), std::round(b.y + b.h - radius),
+                         std::round(b.y + b.h)};
+    // The strips first, then each corner straight into the frame: a quarter ellipse reaching
+    // exactly from the strip beside it to the outer edge, so the pieces share whole-pixel
+    // edges and a fully covered corner pixel is blended exactly as the strips are.
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            if (row == 1 || col == 1) FillPixels(xs[col], ys[row], xs[col + 1], ys[row + 1], color);
+    SDL_RenderFlush(renderer_);
+    const uint32_t argb = Argb(ToSdl(color));
+    auto* base = static_cast<uint32_t*>(frame_->pixels);
+    const int pitch = frame_->pitch / 4;
+    for (int row = 0; row < 3; row += 2)
+        for (int col = 0; col < 3; col += 2) {
+            const float x0 = std::clamp(xs[col], 0.f, size_.x);
+            const float x1 = std::clamp(xs[col + 1], 0.f, size_.x);
+            const float y0 = std::clamp(ys[row], 0.f, size_.y);
+            const float y1 = std::clamp(ys[row + 1], 0.f, size_.y);
+            if (x1 <= x0 || y1 <= y0) continue;
+            const float cx = (col == 0 ? xs[1] : xs[2]) - x0;
+            const float cy = (row == 0 ? ys[1] : ys[2]) - y0;
+            const float rx = xs[col + 1] - xs[col], ry = ys[row + 1] - ys[row];
+            const int ix = int(x0), iy = int(y0);
+            BlendEllipse({base + iy * pitch + ix, int(x1) - ix, int(y1) - iy, pitch}, argb, cx, cy,
+                         rx, ry);
         }
 }
 

@@ -105,6 +105,8 @@ class Painter {
     void DrawTexture(const Texture& texture, Rect part, const Quad& quad, Color tint);
     /// A prepared copy of the texture's `source` pixels (ink pixels) mapped into `quad`.
     void DrawResampled(const Texture& texture, const Rect& source, const Quad& quad, Color tint);
+    /// A rounded rectangle written straight into the frame's pixels.
+    void FillRoundedPixels(const Quad& quad, float radius, Color color);
     /// An axis-aligned rectangle with whole-pixel edges.
     void FillPixels(float x0, float y0, float x1, float y1, Color color);
 
