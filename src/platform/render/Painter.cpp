@@ -405,6 +405,10 @@ void Painter::DrawText(const TextRequest& req, const Quad& box) {
     if (req.text.empty() || req.color.a <= 0) return;
     const TextLayout* layout = texts_.Layout(req, box.size.x);
     if (!layout) return;
+    if (stats_.smallestTextPixels == 0 || req.pixelSize < stats_.smallestTextPixels) {
+        stats_.smallestTextPixels = req.pixelSize;
+        stats_.smallestText = req.text;
+    }
     const int px = std::max(1, int(std::lround(req.pixelSize)));
     const int outline = req.outline.enabled ? std::max(1, int(std::lround(req.outline.width))) : 0;
     const float hf = HorizontalFactor(req.align), vf = VerticalFactor(req.align);

@@ -95,6 +95,9 @@ class Painter {
     /// Counts of what the last frame drew, for benchmarks and sanity checks.
     struct Stats {
         int sprites = 0, texts = 0, shapes = 0, triangles = 0;
+        /// The smallest text drawn (its pixel size and words), 0 when none: readability checks.
+        float smallestTextPixels = 0;
+        std::string smallestText;
     };
     Stats& FrameStats() { return stats_; }
 
