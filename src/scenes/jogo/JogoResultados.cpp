@@ -2,12 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "match/Pontuacao.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/audio/SoundPlayer.h"
+#include "platform/core/Ref.h"
 #include "platform/render/UiImage.h"
 #include "platform/render/UiRect.h"
 #include "platform/render/UiText.h"
@@ -159,6 +161,22 @@ SceneObject& MontaCartao(Scene& cena, SceneObject& painel, const JsonValue& v) {
     return cartao;
 }
 
+// The corner's score pill would sit half under the card, cut by it: while the results show (and
+// they show the points), it steps aside.
+class EscondeComOPainel : public platform::Component {
+  public:
+    std::vector<platform::Ref<SceneObject>> objetos;
+    void OnEnable() override { Mostra(false); }
+    void OnDisable() override { Mostra(true); }
+    LNL_CLONEABLE(EscondeComOPainel)
+
+  private:
+    void Mostra(bool sim) {
+        for (auto& o : objetos)
+            if (o) o->SetActive(sim);
+    }
+};
+
 }  // namespace
 
 Pontuacao& BuildResultados(Scene& cena, SceneObject& canvas) {
@@ -184,6 +202,8 @@ Pontuacao& BuildResultados(Scene& cena, SceneObject& canvas) {
     botoes.localPosition = {0, 8};
     BuildBotoesResultados(cena, botoes);
 
+    if (SceneObject* placar = canvas.Find("Placar"))
+        painel.Add<EscondeComOPainel>().objetos = {placar};
     painel.SetActive(false);
     return pontuacao;
 }
