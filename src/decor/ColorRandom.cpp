@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/core/Random.h"
+#include "decor/Sorteio.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeDisplay.h"
@@ -21,8 +21,7 @@ float Oito(float canal) {
 
 Color ColorRandom::RandomColor() const {
     Color c = Color::White();
-    if (!listCores.empty())
-        c = listCores[size_t(platform::Random::Range(0, int(listCores.size())))];
+    if (!listCores.empty()) c = listCores[size_t(decor::Inteiro(0, int(listCores.size())))];
     const int alfa = changeAlpha ? (alphaValue >= 1 && alphaValue <= 255 ? alphaValue : 255) : 255;
     return {Oito(c.r), Oito(c.g), Oito(c.b), float(alfa) / 255.f};
 }

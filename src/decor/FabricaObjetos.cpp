@@ -2,16 +2,14 @@
 
 #include <stdexcept>
 
+#include "decor/Sorteio.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Random.h"
-
-using platform::Random;
 
 namespace {
 
 template <class T>
 const T& Sorteia(const std::vector<T>& lista) {
-    return lista[size_t(Random::Range(0, int(lista.size())))];
+    return lista[size_t(decor::Inteiro(0, int(lista.size())))];
 }
 
 size_t Vivos(const platform::SceneObject& o) {
@@ -36,6 +34,6 @@ platform::SceneObject* FabricaObjetos::AddValorX(float novoValor, float posicaoX
     auto& novo =
         platform::Engine::Current().Instantiate(modelo, {posicaoXCriarObjeto, y, z}, 0, &Obj());
     distanciaPercorrida = 0;
-    distanciaCriarObstaculo = Random::Range(valorMinimoCriarGO, valorMaximoCriarGO);
+    distanciaCriarObstaculo = decor::Real(valorMinimoCriarGO, valorMaximoCriarGO);
     return &novo;
 }

@@ -1,14 +1,10 @@
 #include "decor/FlipObjeto.h"
 
-#include "platform/core/Random.h"
+#include "decor/Sorteio.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/SpriteDisplay.h"
 
 using platform::Vec3;
-
-bool decor::Cara() {
-    return platform::Random::Range(0, 2) == 1;
-}
 
 void FlipObjetoScale::Start() {
     Vec3& s = Obj().localScale;
@@ -45,7 +41,7 @@ void FlipSprite::Awake() {
     }
     for (auto* d : Obj().GetAllInChildren<platform::SpriteDisplay>(true)) {
         if (lSprite.size() > 1 && shuffleSprites)
-            d->sprite = lSprite[size_t(platform::Random::Range(0, int(lSprite.size())))];
+            d->sprite = lSprite[size_t(decor::Inteiro(0, int(lSprite.size())))];
         Espelha(*d, changeFlipY, changeFlipX);
     }
 }

@@ -13,11 +13,6 @@
 #include "platform/core/Component.h"
 #include "platform/render/Sprite.h"
 
-namespace decor {
-/// Heads on a fair coin: an integer draw from 0 to 2 that gives 1.
-bool Cara();
-}  // namespace decor
-
 class FlipObjetoScale : public platform::Component {
   public:
     bool flipX = false, flipY = false;

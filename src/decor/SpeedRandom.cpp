@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "decor/Sorteio.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 
 namespace {
@@ -34,7 +34,7 @@ float SpeedRandom::Sorteia() const {
     // A band that leaves only a sliver of the interval could take many draws: after enough of
     // them the nearest end that is allowed stands in.
     for (int i = 0; i < 10000; ++i) {
-        const float v = platform::Random::Range(f.baixo, f.alto);
+        const float v = decor::Real(f.baixo, f.alto);
         if (Serve(v, f.ignora)) return v;
     }
     return Serve(f.alto, f.ignora) ? f.alto : f.baixo;

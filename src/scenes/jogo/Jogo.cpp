@@ -62,6 +62,7 @@ void ConstroiJogo(platform::Scene& scene) {
     const int lugar = GameSetup::Instance()->CenarioId();
     BuildCenario(scene, lugar, vistas.cima.y + vistas.tamanho, vistas.baixo.y - vistas.tamanho,
                  tamanho.x);
+    BuildNuvens(scene, lugar, valores);
 
     // The basket areas first (the characters stand at them), then the characters and the
     // trail, which must be ready when the driver selects the characters at its creation.
