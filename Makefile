@@ -40,6 +40,12 @@ bench: deps
 fuzz: deps
 	@scripts/fuzz
 
+# Every screen at every screen size, into captures/telas/ (CAPTURES=dir to change it).
+captures: build
+	@scripts/capture-cenas $(or $(CAPTURES),captures/telas)
+	@if [ -x scripts/capture-telas ]; then scripts/capture-telas $(or $(CAPTURES),captures/telas) \
+		800x480 1024x768 1280x800 1920x1080 2340x1080 2400x1080 1080x2340; fi
+
 clean:
 	rm -rf build
 
