@@ -64,6 +64,9 @@ class Display : public EngineSystem {
     Vec2 FrameSize() const;
     /// A window pixel (top-left origin) as a pixel of the game's area.
     Vec2 ToGame(Vec2 windowPixels) const;
+    /// Frame pixels per window point, along x and y: mouse positions come in points, which are
+    /// pixels except on a high-density window (a phone's browser).
+    Vec2 PixelsPerPoint() const;
 
     FrameImage Capture() const;
     /// Writes the last drawn frame as PNG; throws std::runtime_error naming the file on failure.
