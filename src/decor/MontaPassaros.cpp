@@ -34,9 +34,7 @@ std::shared_ptr<const platform::AnimatorController> Bater() {
 class Voo : public platform::Component {
   public:
     float velocidade = 1.6f;
-    void Update() override {
-        Obj().localPosition.x += velocidade * platform::Time::DeltaTime();
-    }
+    void Update() override { Obj().localPosition.x += velocidade * platform::Time::DeltaTime(); }
     LNL_CLONEABLE(Voo)
 };
 
@@ -66,25 +64,27 @@ SceneObject& BuildPassaros(platform::Scene& scene, const Revoada& r) {
         f.posicoesZCriarObjeto = {0};
     });
     const auto bater = Bater();
-    fabrica.modelosGOs.push_back({"Passaro", [r, bater](SceneObject& o) {
-        o.Add<platform::SpriteDisplay>([&](platform::SpriteDisplay& d) {
-            d.sprite = platform::Sprite::WithWidth(ASA_CIMA, r.tamanho);
-            d.sortingLayerName = r.camada;
-            d.sortingOrder = r.ordem;
-        });
-        o.Add<platform::Animator>().SetController(bater);
-        o.Add<SpeedRandom>([](SpeedRandom& s) {
-            s.min = 0.7f;
-            s.max = 1.3f;
-        });
-        o.Add<ColorRandom>([](ColorRandom& c) {
-            c.randomSprite = true;
-            c.listCores = {platform::Color::Rgb(255, 255, 255), platform::Color::Rgb(255, 224, 178),
-                           platform::Color::Rgb(200, 230, 255), platform::Color::Rgb(255, 205, 210)};
-        });
-        o.Add<Voo>().velocidade = r.velocidade;
-        o.Add<DestroyRenderer>();
-    }});
+    fabrica.modelosGOs.push_back(
+        {"Passaro", [r, bater](SceneObject& o) {
+             o.Add<platform::SpriteDisplay>([&](platform::SpriteDisplay& d) {
+                 d.sprite = platform::Sprite::WithWidth(ASA_CIMA, r.tamanho);
+                 d.sortingLayerName = r.camada;
+                 d.sortingOrder = r.ordem;
+             });
+             o.Add<platform::Animator>().SetController(bater);
+             o.Add<SpeedRandom>([](SpeedRandom& s) {
+                 s.min = 0.7f;
+                 s.max = 1.3f;
+             });
+             o.Add<ColorRandom>([](ColorRandom& c) {
+                 c.randomSprite = true;
+                 c.listCores = {
+                     platform::Color::Rgb(255, 255, 255), platform::Color::Rgb(255, 224, 178),
+                     platform::Color::Rgb(200, 230, 255), platform::Color::Rgb(255, 205, 210)};
+             });
+             o.Add<Voo>().velocidade = r.velocidade;
+             o.Add<DestroyRenderer>();
+         }});
     revoada.Add<Relogio>();
     return revoada;
 }

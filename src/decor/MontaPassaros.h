@@ -11,11 +11,11 @@ class SceneObject;
 }  // namespace platform
 
 struct Revoada {
-    float alturaMin = 2, alturaMax = 4;          // world units
-    float intervaloMin = 3, intervaloMax = 7;    // seconds between two birds
-    float velocidade = 1.6f;                     // world units per second
-    float tamanho = 0.8f;                        // a bird's width, world units
-    int maximo = 3;                              // birds in the sky at once
+    float alturaMin = 2, alturaMax = 4;        // world units
+    float intervaloMin = 3, intervaloMax = 7;  // seconds between two birds
+    float velocidade = 1.6f;                   // world units per second
+    float tamanho = 0.8f;                      // a bird's width, world units
+    int maximo = 3;                            // birds in the sky at once
     const char* camada = "Default";
     int ordem = 50;
 };

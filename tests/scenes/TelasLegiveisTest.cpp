@@ -12,7 +12,8 @@
 namespace {
 
 TEST(TelasLegiveis, NenhumaTelaDesenhaLetraMenorQue16PixelsEm800x480) {
-    for (const char* cena : {"Turma", "VitrineLoja", "VitrineMissao", "VitrineAvisos", "Erro"}) {
+    for (const char* cena : {"Abertura", "Historia", "Menu", "Turma", "VitrineLoja",
+                             "VitrineMissao", "VitrineAvisos", "Erro"}) {
         platform::PreferenceStore::SetCurrent(std::make_shared<platform::MemoryStore>());
         platform::Random::SeedAll(3);
         platform::RuntimeOptions o;

@@ -19,6 +19,7 @@
 #include "scenes/abertura/AberturaPortao.h"
 #include "scenes/comum/Interface.h"
 #include "scenes/comum/Telas.h"
+#include "screen/MontaTela.h"
 
 using namespace interface;
 using platform::Scene;
@@ -111,6 +112,7 @@ void Botoes(Scene& cena, SceneObject& canvas, platform::Animator& cortina,
 }
 
 void ConstroiAbertura(Scene& cena) {
+    BuildTela(cena);
     const auto& v = telas::Valores()["abertura"];
     telas::Camadas();
     telas::BuildCamera(cena);

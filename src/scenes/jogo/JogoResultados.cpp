@@ -161,8 +161,8 @@ SceneObject& MontaCartao(Scene& cena, SceneObject& painel, const JsonValue& v) {
     return cartao;
 }
 
-// The corner's score pill would sit half under the card, cut by it: while the results show (and
-// they show the points), it steps aside.
+// The corner's score pill and the time bar would sit half under the card, cut by it: while the
+// results show (the points and a match whose time is up), they step aside.
 class EscondeComOPainel : public platform::Component {
   public:
     std::vector<platform::Ref<SceneObject>> objetos;
@@ -202,8 +202,9 @@ Pontuacao& BuildResultados(Scene& cena, SceneObject& canvas) {
     botoes.localPosition = {0, 8};
     BuildBotoesResultados(cena, botoes);
 
-    if (SceneObject* placar = canvas.Find("Placar"))
-        painel.Add<EscondeComOPainel>().objetos = {placar};
+    auto& esconde = painel.Add<EscondeComOPainel>();
+    for (const char* nome : {"Placar", "BarraDeTempo"})
+        if (SceneObject* o = canvas.Find(nome)) esconde.objetos.emplace_back(o);
     painel.SetActive(false);
     return pontuacao;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "decor/MontaPassaros.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
@@ -39,6 +40,11 @@ void RegisterVitrineMissao(Engine& engine) {
         BuildTela(cena);
         SortingLayers::SetNames({"Fundo", "Default", "UI"});
         MontaMapa(cena);
+        // Birds cross the map now and then, over the land, under the band and the buttons.
+        Revoada passaros;
+        passaros.alturaMin = 1.2f;
+        passaros.alturaMax = 3.6f;
+        BuildPassaros(cena, passaros);
         BuildSoundManager(cena);
         auto& canvas = cena.Create("MainCanvas");
         canvas.SetTag("MainCanvas");
