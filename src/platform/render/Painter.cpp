@@ -68,6 +68,16 @@ int64_t PackColor(SDL_Color c) {
     return int64_t(c.a) << 24 | int64_t(c.r) << 16 | int64_t(c.g) << 8 | c.b;
 }
 
+// The edges of a rounded rectangle's three columns and rows (corners, strips, middle) on whole
+// pixels, so that its pieces meet without overlap or gap.
+void Slices(const Quad& q, float radius, float xs[4], float ys[4]) {
+    const Rect b = q.Bounds();
+    xs[0] = std::round(b.x), xs[1] = std::round(b.x + radius);
+    xs[2] = std::round(b.x + b.w - radius), xs[3] = std::round(b.x + b.w);
+    ys[0] = std::round(b.y), ys[1] = std::round(b.y + radius);
+    ys[2] = std::round(b.y + b.h - radius), ys[3] = std::round(b.y + b.h);
+}
+
 uint32_t Argb(SDL_Color c) {
     return uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
 }
@@ -280,11 +290,8 @@ void Painter::FillRoundedQuad(const Quad& q, float radius, Color color) {
     const Texture disc = textures_.Disc(2 * radius);
     if (!disc.handle) return FillQuad(q, color);
     ++stats_.shapes;
-    const Rect b = q.Bounds();
-    const float xs[4] = {std::round(b.x), std::round(b.x + radius), std::round(b.x + b.w - radius),
-                         std::round(b.x + b.w)};
-    const float ys[4] = {std::round(b.y), std::round(b.y + radius), std::round(b.y + b.h - radius),
-                         std::round(b.y + b.h)};
+    float xs[4], ys[4];
+    Slices(q, radius, xs, ys);
     // Whole texels: a disc of odd size shares its middle row and column between two quarters
     // (a half-texel part would leave a hairline gap at the edge of every corner).
     const float hw = float((disc.width + 1) / 2), hh = float((disc.height + 1) / 2);
@@ -304,11 +311,8 @@ void Painter::FillRoundedQuad(const Quad& q, float radius, Color color) {
 
 void Painter::FillRoundedPixels(const Quad& q, float radius, Color color) {
     ++stats_.shapes;
-    const Rect b = q.Bounds();
-    const float xs[4] = {std::round(b.x), std::round(b.x + radius), std::round(b.x + b.w - radius),
-                         std::round(b.x + b.w)};
-    const float ys[4] = {std::round(b.y), std::round(b.y + radius), std::round(b.y + b.h - radius),
-                         std::round(b.y + b.h)};
+    float xs[4], ys[4];
+    Slices(q, radius, xs, ys);
     // The strips first, then each corner straight into the frame: a quarter ellipse reaching
     // exactly from the strip beside it to the outer edge, so the pieces share whole-pixel
     // edges and a fully covered corner pixel is blended exactly as the strips are.
