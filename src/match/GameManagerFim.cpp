@@ -6,6 +6,7 @@
 #include "match/GameManager.h"
 #include "match/Lixo.h"
 #include "match/MensagemEducacional.h"
+#include "match/OuvinteDaColeta.h"
 #include "match/Pontuacao.h"
 #include "menu/GameSetup.h"
 #include "platform/core/Log.h"
@@ -20,6 +21,7 @@ void GameManager::FinalizaJogo() {
     CheckMissao(ControleMissoes::TIPO_MISSAO::COMPLETAR_JOGOS, "", 1);
     CheckMissao(ControleMissoes::TIPO_MISSAO::COMPLETAR_JOGOS_SEM_LIXO, "", 1);
     StartRoutine(RegistraPontuacao());
+    OuvinteDaColeta::AvisaFim(*this);
 }
 
 platform::Routine GameManager::RegistraPontuacao() {

@@ -1,0 +1,33 @@
+#pragma once
+/// The strip on the results panel of a match with wrong baskets: the item this match confused
+/// most, its drawing and the basket it belongs in ("Lembre: copo de vidro vai no cesto" and the
+/// VIDRO badge). Hidden on a match without wrong baskets; it pops in when shown. It sits beside
+/// the educational message and leaves that message as it is.
+#include "licoes/ChipDoCesto.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace platform {
+class UiImage;
+class UiText;
+}  // namespace platform
+
+struct FatoDoLixo;
+
+class LicaoDosResultados : public platform::Component {
+  public:
+    static constexpr const char* TEXTO = "Lembre: <color=#c62828>{0}</color> vai no cesto";
+
+    // Scene editor.
+    platform::Ref<platform::UiImage> imagem;
+    platform::Ref<platform::UiText> texto;
+    ChipDoCesto chip;
+
+    void Mostra(const FatoDoLixo& fato);
+    void Update() override;  // the pop
+
+    LNL_CLONEABLE(LicaoDosResultados)
+
+  private:
+    float tempo_ = -1;
+};

@@ -1,0 +1,138 @@
+#include "licoes/MontaLicoes.h"
+
+#include "licoes/CartaoDaLicao.h"
+#include "licoes/LicaoDosResultados.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Json.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/UiImage.h"
+#include "platform/render/UiRect.h"
+#include "platform/render/UiText.h"
+
+using platform::Color;
+using platform::SceneObject;
+using platform::TextAlign;
+using platform::UiImage;
+using platform::UiText;
+using platform::Vec2;
+
+namespace licoes {
+
+namespace {
+
+const Vec2 kMeio{0.5f, 0.5f};
+const Color kPapel = Color::Rgb(255, 253, 245);
+const Color kTinta = Color::Rgb(38, 50, 56);
+
+}  // namespace
+
+SceneObject& Peca(SceneObject& pai, const char* nome, Vec2 ancora, Vec2 posicao, Vec2 tamanho) {
+    auto& o = platform::Engine::Current().Create(nome, &pai);
+    o.Add<platform::UiRect>().Set(ancora, ancora, kMeio, tamanho);
+    o.localPosition = {posicao.x, posicao.y, 0};
+    return o;
+}
+
+UiImage& Caixa(SceneObject& o, Color cor, float raio) {
+    auto& img = o.Add<UiImage>();
+    img.color = cor;
+    img.cornerRadius = raio;
+    img.raycastTarget = false;
+    return img;
+}
+
+UiImage& Figura(SceneObject& pai, const char* nome, const std::string& svg, Vec2 ancora,
+                Vec2 posicao, float lado) {
+    auto& img = Peca(pai, nome, ancora, posicao, {lado, lado}).Add<UiImage>();
+    if (!svg.empty()) img.sprite = platform::Sprite(svg);
+    img.preserveAspect = true;
+    img.raycastTarget = false;
+    return img;
+}
+
+UiText& Rotulo(SceneObject& pai, const char* nome, Vec2 ancora, Vec2 posicao, Vec2 tamanho,
+               std::string texto, float fonte, Color cor, TextAlign alinhamento) {
+    auto& t = Peca(pai, nome, ancora, posicao, tamanho).Add<UiText>();
+    t.text = std::move(texto);
+    t.fontSize = fonte;
+    t.color = cor;
+    t.alignment = alinhamento;
+    t.bold = true;
+    return t;
+}
+
+ChipDoCesto Chip(SceneObject& pai, Vec2 ancora, Vec2 posicao, Vec2 tamanho) {
+    auto& pilula = Peca(pai, "Cesto", ancora, posicao, tamanho);
+    ChipDoCesto chip;
+    chip.fundo = &Caixa(pilula, Color::White(), tamanho.y / 2);
+    const float lado = tamanho.y * 0.78f;
+    chip.picto = &Figura(pilula, "picto", "", {0, 0.5f}, {tamanho.y / 2 + 2, 0}, lado);
+    chip.palavra = &Rotulo(pilula, "palavra", {0, 0.5f},
+                           {tamanho.y + (tamanho.x - tamanho.y) / 2 - 4, 1},
+                           {tamanho.x - tamanho.y - 8, tamanho.y}, "", tamanho.y * 0.5f,
+                           Color::White());
+    return chip;
+}
+
+CartaoDaLicao& MontaCartao(SceneObject& canvas, const platform::JsonValue& valores) {
+    const auto& v = valores["cartao"];
+    const Vec2 tamanho{v["largura"].AsFloat(), v["altura"].AsFloat()};
+    const float item = v["tamanhoItem"].AsFloat();
+
+    auto& suporte = platform::Engine::Current().Create("LicaoCartao", &canvas);
+    suporte.Add<platform::UiRect>().Stretch();
+    auto& c = suporte.Add<CartaoDaLicao>();
+    c.canvas = canvas.Get<platform::Canvas>();
+    c.duracao = v["duracao"].AsFloat();
+    c.tamanho = tamanho;
+    c.distanciaDoCesto = v["distanciaDoCesto"].AsFloat();
+    c.alturaSobreOCesto = v["alturaSobreOCesto"].AsFloat();
+    c.alfaSobreItem = v["alfaSobreItem"].AsFloat();
+
+    auto& cartao = Peca(suporte, "Cartao", {0, 0}, {0, 0}, tamanho);
+    c.cartao = &cartao;
+    Caixa(Peca(cartao, "Sombra", kMeio, {0, -7}, tamanho), Color{0, 0, 0, 0.2f}, 30);
+    Caixa(Peca(cartao, "Fundo", kMeio, {0, 0}, tamanho), kPapel, 30);
+    const float margem = 16;
+    const Vec2 centroItem{margem + item / 2 - tamanho.x / 2, 0};
+    Caixa(Peca(cartao, "Disco", kMeio, centroItem, {item + 14, item + 14}), Color::Rgb(236, 239, 241),
+          (item + 14) / 2);
+    c.imagem = &Figura(cartao, "Item", "", kMeio, centroItem, item);
+    const float xTexto = margem * 2 + item + 10;
+    const float largura = tamanho.x - xTexto - margem;
+    c.texto = &Rotulo(cartao, "Fato", {0, 0.5f}, {xTexto + largura / 2, -10},
+                      {largura, tamanho.y - 44}, "", v["tamanhoTexto"].AsFloat(), kTinta,
+                      TextAlign::MiddleLeft);
+    c.texto->lineSpacing = 1.02f;
+    // The badge rides the card's top edge, over the text's side, like a label on a jar.
+    c.chip = Chip(cartao, {1, 1}, {-margem - 95, -4}, {190, 50});
+    const float seta = v["tamanhoSeta"].AsFloat();
+    c.imagemSeta = &Figura(cartao, "Seta", "svg/ui_seta_cesto.svg", kMeio, {0, 0}, seta);
+    c.seta = &c.imagemSeta->Obj();
+    cartao.SetActive(false);
+    return c;
+}
+
+LicaoDosResultados& MontaResultados(SceneObject& cartao, const platform::JsonValue& valores) {
+    const auto& v = valores["resultados"];
+    const Vec2 tamanho{v["largura"].AsFloat(), v["altura"].AsFloat()};
+    const float fonte = v["tamanhoTexto"].AsFloat();
+    auto& faixa = Peca(cartao, "LicaoDaPartida", kMeio, {0, v["y"].AsFloat()}, tamanho);
+    auto& l = faixa.Add<LicaoDosResultados>();
+    Caixa(Peca(faixa, "Sombra", kMeio, {0, -5}, tamanho), Color{0, 0, 0, 0.16f}, tamanho.y / 2);
+    Caixa(Peca(faixa, "Fundo", kMeio, {0, 0}, tamanho), Color::Rgb(255, 243, 224), tamanho.y / 2);
+    const float lado = tamanho.y * 1.15f;
+    l.imagem = &Figura(faixa, "Item", "", {0, 0.5f}, {tamanho.y * 0.7f, 4}, lado);
+    const Vec2 chip{200, tamanho.y - 16};
+    const float xTexto = tamanho.y * 1.35f;
+    const float larguraTexto = tamanho.x - xTexto - chip.x - 24;
+    l.texto = &Rotulo(faixa, "Texto", {0, 0.5f}, {xTexto + larguraTexto / 2, 1},
+                      {larguraTexto, tamanho.y}, "", fonte, Color::Rgb(93, 64, 55),
+                      TextAlign::MiddleCenter);
+    l.chip = Chip(faixa, {1, 0.5f}, {-chip.x / 2 - 10, 0}, chip);
+    faixa.SetActive(false);
+    return l;
+}
+
+}  // namespace licoes

@@ -1,0 +1,19 @@
+#include "scenes/jogo/JogoLicoes.h"
+
+#include "licoes/CartaoDaLicao.h"
+#include "licoes/FatosDoLixo.h"
+#include "licoes/LicaoDosResultados.h"
+#include "licoes/LicoesDaPartida.h"
+#include "licoes/MontaLicoes.h"
+#include "platform/core/SceneObject.h"
+#include "scenes/ValoresCena.h"
+
+LicoesDaPartida& BuildLicoes(platform::Scene& scene, platform::SceneObject& canvas,
+                             platform::SceneObject& resultados) {
+    const auto valores = LeValoresCena("licoes.json");
+    auto& licoes = scene.Create("Licoes").Add<LicoesDaPartida>();
+    licoes.fatos = FatosDoLixo::DoJogo();
+    licoes.cartao = &licoes::MontaCartao(canvas, valores);
+    licoes.resultados = &licoes::MontaResultados(resultados.FindOrThrow("Cartao"), valores);
+    return licoes;
+}
