@@ -7,6 +7,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/UiImage.h"
+#include "platform/render/UiRect.h"
 #include "platform/render/UiText.h"
 
 namespace {
@@ -23,9 +24,26 @@ void LicaoDosResultados::Mostra(const FatoDoLixo& fato) {
         texto->SetText(t);
     }
     chip.Mostra(fato.tipo);
+    if (!Obj().ActiveSelf()) AbreEspaco();
     tempo_ = 0;
     Obj().localScale = {0.6f, 0.6f, 1};
     Obj().SetActive(true);
+}
+
+void LicaoDosResultados::AbreEspaco() {
+    auto* caixa = Obj().Parent();
+    auto* retCaixa = caixa ? caixa->Get<platform::UiRect>() : nullptr;
+    auto* retFaixa = Obj().Get<platform::UiRect>();
+    auto* retMensagem = mensagem ? mensagem->Obj().Get<platform::UiRect>() : nullptr;
+    if (!retCaixa || !retFaixa || !retMensagem) return;
+    retCaixa->size.y += crescimentoDaCaixa;
+    caixa->localPosition.y += crescimentoDaCaixa / 2;
+    // The strip hangs from the box's foot; the message takes what is left above it.
+    const float metade = retCaixa->size.y / 2;
+    const float topoDaFaixa = -metade + Obj().localPosition.y + retFaixa->size.y / 2;
+    const float baixo = topoDaFaixa + 4, alto = metade - 8;
+    retMensagem->size.y = alto - baixo;
+    mensagem->Obj().localPosition.y = (alto + baixo) / 2;
 }
 
 void LicaoDosResultados::Update() {

@@ -114,23 +114,24 @@ CartaoDaLicao& MontaCartao(SceneObject& canvas, const platform::JsonValue& valor
     return c;
 }
 
-LicaoDosResultados& MontaResultados(SceneObject& cartao, const platform::JsonValue& valores) {
+LicaoDosResultados& MontaResultados(UiText& mensagem, const platform::JsonValue& valores) {
     const auto& v = valores["resultados"];
     const Vec2 tamanho{v["largura"].AsFloat(), v["altura"].AsFloat()};
-    const float fonte = v["tamanhoTexto"].AsFloat();
-    auto& faixa = Peca(cartao, "LicaoDaPartida", kMeio, {0, v["y"].AsFloat()}, tamanho);
+    SceneObject& caixa = mensagem.Obj().Parent() ? *mensagem.Obj().Parent() : mensagem.Obj();
+    auto& faixa = Peca(caixa, "LicaoDaPartida", {0.5f, 0}, {0, v["y"].AsFloat()}, tamanho);
     auto& l = faixa.Add<LicaoDosResultados>();
-    Caixa(Peca(faixa, "Sombra", kMeio, {0, -5}, tamanho), Color{0, 0, 0, 0.16f}, tamanho.y / 2);
-    Caixa(Peca(faixa, "Fundo", kMeio, {0, 0}, tamanho), Color::Rgb(255, 243, 224), tamanho.y / 2);
-    const float lado = tamanho.y * 1.15f;
-    l.imagem = &Figura(faixa, "Item", "", {0, 0.5f}, {tamanho.y * 0.7f, 4}, lado);
-    const Vec2 chip{200, tamanho.y - 16};
-    const float xTexto = tamanho.y * 1.35f;
-    const float larguraTexto = tamanho.x - xTexto - chip.x - 24;
+    l.mensagem = &mensagem;
+    l.crescimentoDaCaixa = v["crescimentoDaCaixa"].AsFloat();
+    Caixa(Peca(faixa, "Fundo", kMeio, {0, 0}, tamanho), Color::Rgb(255, 248, 225), tamanho.y / 2);
+    const float lado = tamanho.y * 1.1f;
+    l.imagem = &Figura(faixa, "Item", "", {0, 0.5f}, {tamanho.y * 0.75f, 2}, lado);
+    const Vec2 chip{196, tamanho.y - 14};
+    const float xTexto = tamanho.y * 1.5f;
+    const float larguraTexto = tamanho.x - xTexto - chip.x - 20;
     l.texto = &Rotulo(faixa, "Texto", {0, 0.5f}, {xTexto + larguraTexto / 2, 1},
-                      {larguraTexto, tamanho.y}, "", fonte, Color::Rgb(93, 64, 55),
-                      TextAlign::MiddleCenter);
-    l.chip = Chip(faixa, {1, 0.5f}, {-chip.x / 2 - 10, 0}, chip);
+                      {larguraTexto, tamanho.y}, "", v["tamanhoTexto"].AsFloat(),
+                      Color::Rgb(93, 64, 55));
+    l.chip = Chip(faixa, {1, 0.5f}, {-chip.x / 2 - 8, 0}, chip);
     faixa.SetActive(false);
     return l;
 }

@@ -38,8 +38,7 @@ ChipDoCesto Chip(platform::SceneObject& pai, platform::Vec2 ancora, platform::Ve
 
 /// The card of "cartao" in scenes/licoes.json, on a holder that fills `canvas`.
 CartaoDaLicao& MontaCartao(platform::SceneObject& canvas, const platform::JsonValue& valores);
-/// The strip of "resultados", under the results' card `cartao`, hidden.
-LicaoDosResultados& MontaResultados(platform::SceneObject& cartao,
-                                    const platform::JsonValue& valores);
+/// The strip of "resultados", hidden, in the box of the results' educational message `mensagem`.
+LicaoDosResultados& MontaResultados(platform::UiText& mensagem, const platform::JsonValue& valores);
 
 }  // namespace licoes

@@ -5,7 +5,9 @@
 #include "licoes/LicaoDosResultados.h"
 #include "licoes/LicoesDaPartida.h"
 #include "licoes/MontaLicoes.h"
+#include "match/Pontuacao.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/UiText.h"
 #include "scenes/ValoresCena.h"
 
 LicoesDaPartida& BuildLicoes(platform::Scene& scene, platform::SceneObject& canvas,
@@ -14,6 +16,7 @@ LicoesDaPartida& BuildLicoes(platform::Scene& scene, platform::SceneObject& canv
     auto& licoes = scene.Create("Licoes").Add<LicoesDaPartida>();
     licoes.fatos = FatosDoLixo::DoJogo();
     licoes.cartao = &licoes::MontaCartao(canvas, valores);
-    licoes.resultados = &licoes::MontaResultados(resultados.FindOrThrow("Cartao"), valores);
+    if (auto* painel = resultados.Get<Pontuacao>(); painel && painel->txtEducacional)
+        licoes.resultados = &licoes::MontaResultados(*painel->txtEducacional, valores);
     return licoes;
 }
