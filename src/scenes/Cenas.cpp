@@ -3,6 +3,7 @@
 #include "menu/GameSetup.h"
 #include "scenes/erro/Erro.h"
 #include "scenes/jogo/Jogo.h"
+#include "scenes/progresso/Progresso.h"
 #include "scenes/vitrine/Vitrine.h"
 #include "scenes/vitrine/VitrineLoja.h"
 #include "scenes/vitrine/VitrineMissao.h"
@@ -12,6 +13,7 @@
 void RegistraCenas(platform::Engine& engine) {
     RegisterJogo(engine);
     RegisterErro(engine);
+    RegisterProgresso(engine);
     // Showcases of what the engine and the results panel draw, for captures and checks.
     RegisterVitrine(engine);
     RegisterVitrineResultados(engine);
