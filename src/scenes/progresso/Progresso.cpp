@@ -97,8 +97,8 @@ void Monta(Scene& cena) {
 
     // The reference area (1280 x 800) always fits; the halves keep to it on wider screens.
     auto& meio = licoes::Peca(canvas, "Paineis", {0.5f, 0.5f}, {0, 0}, {1280, 800});
-    MontaGraficos(meio, {0, 148}, {1236, 300}, v);
-    MontaConfusoes(meio, {0, -222}, {1236, 340}, *FatosDoLixo::DoJogo(), v);
+    MontaGraficos(meio, {0, 136}, {1236, 296}, v);
+    MontaConfusoes(meio, {0, -210}, {1236, 356}, *FatosDoLixo::DoJogo(), v);
 }
 
 }  // namespace

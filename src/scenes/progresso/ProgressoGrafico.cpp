@@ -1,6 +1,7 @@
 // The charts of "Progresso": one tile per place, its picture and name, and a bar for each of its
-// last matches, oldest at the left, the newest in orange with its score on top, every bar of a
-// tile to the scale of that tile's best, so that a child sees at a glance whether the bars grow.
+// last matches, oldest at the left, the newest in orange with its score in orange beside the
+// name, every bar of a tile to the scale of that tile's best, so that a child sees at a glance
+// whether the bars grow.
 #include <algorithm>
 #include <string>
 
@@ -26,25 +27,24 @@ const char* const kDesenhos[HistoricoDePartidas::LUGARES] = {
 const Color kBarra = Color::Rgb(66, 165, 245);
 const Color kUltima = Color::Rgb(255, 143, 0);
 const Color kTinta = Color::Rgb(38, 50, 56);
+const Color kLivre = Color::Rgb(224, 230, 233);
 
-void Barras(SceneObject& area, Vec2 tamanho, const std::vector<int>& pontos, float fonte) {
+// The bars stand from the left, oldest first; the slots still free show as faint stubs, so a
+// child sees the row fill up match after match.
+void Barras(SceneObject& area, Vec2 tamanho, const std::vector<int>& pontos) {
     const int n = HistoricoDePartidas::KPARTIDAS;
     const float passo = tamanho.x / static_cast<float>(n);
     const float largura = passo * 0.72f;
-    const float alto = tamanho.y - fonte - 4;  // room for the newest score over its bar
     const int maior = std::max(1, *std::max_element(pontos.begin(), pontos.end()));
-    // Place the bars from the right, so the newest always stands in the same corner.
-    const int primeiro = n - static_cast<int>(pontos.size());
-    for (size_t i = 0; i < pontos.size(); ++i) {
-        const bool ultima = i + 1 == pontos.size();
-        const float h = std::max(4.f, alto * static_cast<float>(pontos[i]) / maior);
-        const float x = -tamanho.x / 2 + passo * (primeiro + static_cast<float>(i) + 0.5f);
+    for (int i = 0; i < n; ++i) {
+        const bool vazia = static_cast<size_t>(i) >= pontos.size();
+        const bool ultima = static_cast<size_t>(i) + 1 == pontos.size();
+        const float h = vazia ? 6.f
+                              : std::max(6.f, tamanho.y * static_cast<float>(pontos[i]) / maior);
+        const float x = -tamanho.x / 2 + passo * (static_cast<float>(i) + 0.5f);
         auto& barra = licoes::Peca(area, "Barra", kMeio, {x, -tamanho.y / 2 + h / 2}, {largura, h});
-        licoes::Caixa(barra, ultima ? kUltima : kBarra, std::min(largura / 2, 5.f));
-        if (ultima)
-            licoes::Rotulo(area, "Ultima", kMeio,
-                           {std::min(x, tamanho.x / 2 - 40), -tamanho.y / 2 + h + fonte / 2 + 2},
-                           {120, fonte + 6}, std::to_string(pontos[i]), fonte, kUltima);
+        licoes::Caixa(barra, vazia ? kLivre : (ultima ? kUltima : kBarra),
+                      std::min(largura / 2, 5.f));
     }
 }
 
@@ -52,24 +52,27 @@ void Ladrilho(SceneObject& pai, int lugar, Vec2 centro, Vec2 tamanho, const Json
     auto& l = licoes::Peca(pai, "Lugar", kMeio, centro, tamanho);
     licoes::Caixa(l, Color::Rgb(255, 253, 245), 24);
     const float fonte = v["tamanhoTexto"].AsFloat();
-    const float lado = tamanho.y - fonte - 22;
-    licoes::Figura(l, "desenho", kDesenhos[lugar], {0, 0.5f}, {14 + lado / 2, fonte / 2 + 4},
-                   lado);
-    licoes::Rotulo(l, "nome", {0, 0}, {14 + lado / 2, fonte / 2 + 8}, {lado + 40, fonte + 4},
-                   v["lugares"][static_cast<size_t>(lugar)].AsString(), fonte * 0.9f, kTinta);
-    const Vec2 area{tamanho.x - lado - 52, v["alturaGrafico"].AsFloat()};
-    const Vec2 centroArea{tamanho.x / 2 - 18 - area.x / 2, 0};
+    const float margem = 14;
+    const float linha = fonte + 10;  // the name's row along the top
     const std::vector<int> pontos = HistoricoDePartidas::Ultimas(lugar);
+    licoes::Rotulo(l, "nome", {0, 1}, {margem + (tamanho.x - 2 * margem) / 2, -linha / 2 - 6},
+                   {tamanho.x - 2 * margem, linha}, v["lugares"][static_cast<size_t>(lugar)].AsString(),
+                   fonte, kTinta, TextAlign::MiddleLeft);
+    if (!pontos.empty())
+        licoes::Rotulo(l, "ultima", {1, 1}, {-margem - 60, -linha / 2 - 6}, {120, linha},
+                       std::to_string(pontos.back()), fonte, kUltima, TextAlign::MiddleRight);
+    const float lado = tamanho.y - linha - 18;
+    licoes::Figura(l, "desenho", kDesenhos[lugar], {0, 0}, {margem + lado / 2, 8 + lado / 2},
+                   lado);
+    const Vec2 area{tamanho.x - lado - 3 * margem, std::min(v["alturaGrafico"].AsFloat(), lado)};
+    const Vec2 centroArea{tamanho.x / 2 - margem - area.x / 2, -tamanho.y / 2 + 10 + area.y / 2};
     if (pontos.empty()) {
-        licoes::Rotulo(l, "vazio", kMeio, centroArea, area, v["semPartidas"].AsString(), fonte,
-                       Color::Rgb(144, 164, 174));
+        licoes::Rotulo(l, "vazio", kMeio, centroArea, area, v["semPartidas"].AsString(),
+                       fonte * 0.9f, Color::Rgb(144, 164, 174));
         return;
     }
     auto& grafico = licoes::Peca(l, "Grafico", kMeio, centroArea, area);
-    // The ground line under the bars.
-    licoes::Caixa(licoes::Peca(grafico, "Chao", {0.5f, 0}, {0, -1}, {area.x, 3}),
-                  Color::Rgb(176, 190, 197), 1.5f);
-    Barras(grafico, area, pontos, fonte * 0.9f);
+    Barras(grafico, area, pontos);
 }
 
 }  // namespace
