@@ -1,9 +1,14 @@
 #include "scenes/Cenas.h"
 
 #include "menu/GameSetup.h"
+#include "scenes/abertura/Abertura.h"
+#include "scenes/comum/Telas.h"
 #include "scenes/erro/Erro.h"
+#include "scenes/historia/Historia.h"
 #include "scenes/jogo/Jogo.h"
+#include "scenes/menu/Menu.h"
 #include "scenes/progresso/Progresso.h"
+#include "scenes/turma/Turma.h"
 #include "scenes/vitrine/Vitrine.h"
 #include "scenes/vitrine/VitrineLoja.h"
 #include "scenes/vitrine/VitrineMissao.h"
@@ -11,7 +16,11 @@
 #include "scenes/vitrine_avisos/VitrineAvisos.h"
 
 void RegistraCenas(platform::Engine& engine) {
+    RegisterAbertura(engine);
+    RegisterHistoria(engine);
+    RegisterMenu(engine);
     RegisterJogo(engine);
+    RegisterTurma(engine);
     RegisterErro(engine);
     RegisterProgresso(engine);
     // Showcases of what the engine and the results panel draw, for captures and checks.
@@ -31,9 +40,8 @@ std::vector<std::string> CenasDoRobo() {
     return {"Jogo", CenaInicial()};
 }
 
-// Until the map exists, the game opens straight on a match at the first place.
 std::string CenaInicial() {
-    return "Jogo";
+    return telas::ABERTURA;
 }
 
 void EscolheLugar(int lugar) {
