@@ -21,6 +21,7 @@ constexpr float kSaida = 0.35f;    // seconds of the fade at the end
 constexpr float kMargem = 12;      // canvas units kept free at the screen's edges
 constexpr float kTopoLivre = 120;  // the score and the time bar
 constexpr float kVaiEVem = 9;      // canvas units the arrow nods toward the basket
+constexpr float kMeioItem = 55;    // about half a drawn item, in canvas units
 
 Vec2 TelaDoMundo(platform::Vec3 mundo) {
     const auto* cam = platform::Camera::Main();
@@ -96,7 +97,8 @@ void CartaoDaLicao::Posiciona() {
     const float lado = esquerdo_ ? 1.f : -1.f;
     Vec2 centro{cesto.x + lado * (distanciaDoCesto + tamanho.x / 2), cesto.y + alturaSobreOCesto};
     centro.x = platform::Clamp(centro.x, tamanho.x / 2 + kMargem, area.x - tamanho.x / 2 - kMargem);
-    centro.y = platform::Clamp(centro.y, tamanho.y / 2 + kMargem, area.y - tamanho.y / 2 - kTopoLivre);
+    centro.y =
+        platform::Clamp(centro.y, tamanho.y / 2 + kMargem, area.y - tamanho.y / 2 - kTopoLivre);
     cartao->localPosition = {centro.x, centro.y, 0};
     if (!seta) return;
     // From the card's edge nearest the basket, turned to point right at it, nodding toward it.
@@ -119,7 +121,10 @@ void CartaoDaLicao::Pinta(float alfa) {
 bool CartaoDaLicao::AlgoPorBaixo() const {
     const platform::Rect r = NaTela();
     if (platform::Pointer::IsHeld() && r.Contains(platform::Pointer::Position())) return true;
+    // An item counts from the moment its edge goes under the card, not only its middle.
+    const float borda = kMeioItem * (canvas ? canvas->ScaleFactor() : 1.f);
+    const platform::Rect largo{r.x - borda, r.y - borda, r.w + 2 * borda, r.h + 2 * borda};
     for (const auto& lixo : Lixo::inSceneList)
-        if (lixo && r.Contains(TelaDoMundo(lixo->Obj().Position()))) return true;
+        if (lixo && largo.Contains(TelaDoMundo(lixo->Obj().Position()))) return true;
     return false;
 }

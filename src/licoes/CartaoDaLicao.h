@@ -34,9 +34,9 @@ class CartaoDaLicao : public platform::Component {
     platform::Ref<platform::SceneObject> seta;
     platform::Ref<platform::UiImage> imagemSeta;
     float duracao = 2;
-    platform::Vec2 tamanho{470, 200};   // canvas units
-    float distanciaDoCesto = 120;       // from the basket's centre to the card's near edge
-    float alturaSobreOCesto = 170;      // from the basket's centre up to the card's centre
+    platform::Vec2 tamanho{470, 200};  // canvas units
+    float distanciaDoCesto = 120;      // from the basket's centre to the card's near edge
+    float alturaSobreOCesto = 170;     // from the basket's centre up to the card's centre
     float alfaSobreItem = 0.3f;
 
     /// `cesto`: the basket the item belongs in; `esquerdo`: it is the left one (the card then

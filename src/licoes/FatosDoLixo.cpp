@@ -50,7 +50,8 @@ std::shared_ptr<const FatosDoLixo> FatosDoLixo::DoJogo() {
     static const std::shared_ptr<const FatosDoLixo> jogo = [] {
         const auto sprites =
             platform::JsonValue::ReadFile(platform::AssetPath("scenes/lixo_sprites.json"));
-        const auto licoes = platform::JsonValue::ReadFile(platform::AssetPath("scenes/licoes.json"));
+        const auto licoes =
+            platform::JsonValue::ReadFile(platform::AssetPath("scenes/licoes.json"));
         return std::make_shared<const FatosDoLixo>(De(sprites, licoes["fatos"]));
     }();
     return jogo;

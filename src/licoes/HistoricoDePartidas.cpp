@@ -21,7 +21,8 @@ void HistoricoDePartidas::Guarda(int lugar, int pontos) {
     const int total = std::max(0, Database::GetInteiro(Chave(lugar, "total"), 0));
     store.SetInt(Chave(lugar, std::to_string(total % KPARTIDAS)), std::max(0, pontos));
     // Past the largest int the ring keeps turning over the last twenty slots.
-    const int proximo = total == std::numeric_limits<int>::max() ? total - KPARTIDAS + 1 : total + 1;
+    const int proximo =
+        total == std::numeric_limits<int>::max() ? total - KPARTIDAS + 1 : total + 1;
     store.SetInt(Chave(lugar, "total"), proximo);
 }
 

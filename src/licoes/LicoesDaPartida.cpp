@@ -42,7 +42,8 @@ void LicoesDaPartida::AoEntregar(const GameManager& gm, const Lixo& lixo, bool a
 }
 
 void LicoesDaPartida::AoExpirar(const Lixo& lixo) {
-    if (const FatoDoLixo* fato = FatoDe(lixo)) ContagemDasLicoes::Conta(fato->id, FimDoItem::EXPIROU);
+    if (const FatoDoLixo* fato = FatoDe(lixo))
+        ContagemDasLicoes::Conta(fato->id, FimDoItem::EXPIROU);
 }
 
 void LicoesDaPartida::AoFinalizar(const GameManager& gm) {

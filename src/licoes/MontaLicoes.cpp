@@ -68,10 +68,9 @@ ChipDoCesto Chip(SceneObject& pai, Vec2 ancora, Vec2 posicao, Vec2 tamanho) {
     chip.fundo = &Caixa(pilula, Color::White(), tamanho.y / 2);
     const float lado = tamanho.y * 0.78f;
     chip.picto = &Figura(pilula, "picto", "", {0, 0.5f}, {tamanho.y / 2 + 2, 0}, lado);
-    chip.palavra = &Rotulo(pilula, "palavra", {0, 0.5f},
-                           {tamanho.y + (tamanho.x - tamanho.y) / 2 - 4, 1},
-                           {tamanho.x - tamanho.y - 8, tamanho.y}, "", tamanho.y * 0.5f,
-                           Color::White());
+    chip.palavra =
+        &Rotulo(pilula, "palavra", {0, 0.5f}, {tamanho.y + (tamanho.x - tamanho.y) / 2 - 4, 1},
+                {tamanho.x - tamanho.y - 8, tamanho.y}, "", tamanho.y * 0.5f, Color::White());
     return chip;
 }
 
@@ -96,14 +95,14 @@ CartaoDaLicao& MontaCartao(SceneObject& canvas, const platform::JsonValue& valor
     Caixa(Peca(cartao, "Fundo", kMeio, {0, 0}, tamanho), kPapel, 30);
     const float margem = 16;
     const Vec2 centroItem{margem + item / 2 - tamanho.x / 2, 0};
-    Caixa(Peca(cartao, "Disco", kMeio, centroItem, {item + 14, item + 14}), Color::Rgb(236, 239, 241),
-          (item + 14) / 2);
+    Caixa(Peca(cartao, "Disco", kMeio, centroItem, {item + 14, item + 14}),
+          Color::Rgb(236, 239, 241), (item + 14) / 2);
     c.imagem = &Figura(cartao, "Item", "", kMeio, centroItem, item);
     const float xTexto = margem * 2 + item + 10;
     const float largura = tamanho.x - xTexto - margem;
-    c.texto = &Rotulo(cartao, "Fato", {0, 0.5f}, {xTexto + largura / 2, -10},
-                      {largura, tamanho.y - 44}, "", v["tamanhoTexto"].AsFloat(), kTinta,
-                      TextAlign::MiddleLeft);
+    c.texto =
+        &Rotulo(cartao, "Fato", {0, 0.5f}, {xTexto + largura / 2, -10}, {largura, tamanho.y - 44},
+                "", v["tamanhoTexto"].AsFloat(), kTinta, TextAlign::MiddleLeft);
     c.texto->lineSpacing = 1.02f;
     // The badge rides the card's top edge, over the text's side, like a label on a jar.
     c.chip = Chip(cartao, {1, 1}, {-margem - 95, -4}, {190, 50});
@@ -128,9 +127,9 @@ LicaoDosResultados& MontaResultados(UiText& mensagem, const platform::JsonValue&
     const Vec2 chip{196, tamanho.y - 14};
     const float xTexto = tamanho.y * 1.5f;
     const float larguraTexto = tamanho.x - xTexto - chip.x - 20;
-    l.texto = &Rotulo(faixa, "Texto", {0, 0.5f}, {xTexto + larguraTexto / 2, 1},
-                      {larguraTexto, tamanho.y}, "", v["tamanhoTexto"].AsFloat(),
-                      Color::Rgb(93, 64, 55));
+    l.texto =
+        &Rotulo(faixa, "Texto", {0, 0.5f}, {xTexto + larguraTexto / 2, 1},
+                {larguraTexto, tamanho.y}, "", v["tamanhoTexto"].AsFloat(), Color::Rgb(93, 64, 55));
     l.chip = Chip(faixa, {1, 0.5f}, {-chip.x / 2 - 8, 0}, chip);
     faixa.SetActive(false);
     return l;

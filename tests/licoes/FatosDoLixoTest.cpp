@@ -21,9 +21,9 @@ const std::map<LixoTipo, std::string> kLixeira = {
 };
 
 // Things whose bin Brazilian guidance does not agree on: none may be an item of the game.
-const char* const kDisputados[] = {"espelho", "cerâmica", "porcelana", "lâmpada", "isopor",
-                                   "aerossol", "spray",   "engordurad", "guardanapo", "clipe",
-                                   "grampo",   "esponja", "pilha",      "cristal"};
+const char* const kDisputados[] = {"espelho",  "cerâmica", "porcelana",  "lâmpada",    "isopor",
+                                   "aerossol", "spray",    "engordurad", "guardanapo", "clipe",
+                                   "grampo",   "esponja",  "pilha",      "cristal"};
 
 std::string Minusculas(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -88,7 +88,8 @@ TEST(FatosDoLixo, UmCatalogoQueDeixariaUmItemSemLicaoERecusadoComOQueFalta) {
         }
     }
     const auto bom = FatosDoLixo::De(
-        sprites, Json(R"({"a.svg": {"id": "lata", "fato": "L"}, "b.svg": {"id": "tampa", "fato": "T"}})"));
+        sprites,
+        Json(R"({"a.svg": {"id": "lata", "fato": "L"}, "b.svg": {"id": "tampa", "fato": "T"}})"));
     ASSERT_EQ(bom.Todos().size(), 2u);
     EXPECT_EQ(bom.Todos()[1].tipo, LixoTipo::METAL);
     EXPECT_EQ(bom.Todos()[1].nome, "tampa");

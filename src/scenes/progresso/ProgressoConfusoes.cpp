@@ -33,8 +33,8 @@ void Cartao(SceneObject& pai, const ContagemDasLicoes::Confusao& c, Vec2 centro,
     auto& cartao = licoes::Peca(pai, "Confuso", kMeio, centro, tamanho);
     licoes::Caixa(licoes::Peca(cartao, "Sombra", kMeio, {0, -6}, tamanho), Color{0, 0, 0, 0.16f},
                   26);
-    licoes::Caixa(licoes::Peca(cartao, "Fundo", kMeio, {0, 0}, tamanho),
-                  Color::Rgb(255, 253, 245), 26);
+    licoes::Caixa(licoes::Peca(cartao, "Fundo", kMeio, {0, 0}, tamanho), Color::Rgb(255, 253, 245),
+                  26);
     const float item = 104;
     const Vec2 centroItem{18 + item / 2, -18 - item / 2};
     licoes::Caixa(licoes::Peca(cartao, "Disco", {0, 1}, centroItem, {item + 12, item + 12}),
@@ -66,10 +66,10 @@ void MontaConfusoes(SceneObject& pai, Vec2 centro, Vec2 tamanho, const FatosDoLi
                    v["tituloConfusoes"].AsString(), titulo, Color::Rgb(198, 40, 40),
                    TextAlign::MiddleLeft);
     const ContagemDoItem total = ContagemDasLicoes::Total(fatos);
-    licoes::Rotulo(painel, "resumo", {1, 1}, {-24 - 330, -titulo / 2 - 10}, {660, titulo},
-                   "Cesto errado: " + Vezes(total.erradas) +
-                       "   ·   Tempo acabou: " + Vezes(total.expiradas),
-                   fonte * 0.95f, Color::Rgb(84, 110, 122), TextAlign::MiddleRight);
+    licoes::Rotulo(
+        painel, "resumo", {1, 1}, {-24 - 330, -titulo / 2 - 10}, {660, titulo},
+        "Cesto errado: " + Vezes(total.erradas) + "   ·   Tempo acabou: " + Vezes(total.expiradas),
+        fonte * 0.95f, Color::Rgb(84, 110, 122), TextAlign::MiddleRight);
 
     const auto confusos = ContagemDasLicoes::MaisConfundidos(fatos, 3);
     const float topo = titulo + 24;

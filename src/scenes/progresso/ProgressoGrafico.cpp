@@ -39,8 +39,8 @@ void Barras(SceneObject& area, Vec2 tamanho, const std::vector<int>& pontos) {
     for (int i = 0; i < n; ++i) {
         const bool vazia = static_cast<size_t>(i) >= pontos.size();
         const bool ultima = static_cast<size_t>(i) + 1 == pontos.size();
-        const float h = vazia ? 6.f
-                              : std::max(6.f, tamanho.y * static_cast<float>(pontos[i]) / maior);
+        const float h =
+            vazia ? 6.f : std::max(6.f, tamanho.y * static_cast<float>(pontos[i]) / maior);
         const float x = -tamanho.x / 2 + passo * (static_cast<float>(i) + 0.5f);
         auto& barra = licoes::Peca(area, "Barra", kMeio, {x, -tamanho.y / 2 + h / 2}, {largura, h});
         licoes::Caixa(barra, vazia ? kLivre : (ultima ? kUltima : kBarra),
@@ -56,14 +56,14 @@ void Ladrilho(SceneObject& pai, int lugar, Vec2 centro, Vec2 tamanho, const Json
     const float linha = fonte + 10;  // the name's row along the top
     const std::vector<int> pontos = HistoricoDePartidas::Ultimas(lugar);
     licoes::Rotulo(l, "nome", {0, 1}, {margem + (tamanho.x - 2 * margem) / 2, -linha / 2 - 6},
-                   {tamanho.x - 2 * margem, linha}, v["lugares"][static_cast<size_t>(lugar)].AsString(),
-                   fonte, kTinta, TextAlign::MiddleLeft);
+                   {tamanho.x - 2 * margem, linha},
+                   v["lugares"][static_cast<size_t>(lugar)].AsString(), fonte, kTinta,
+                   TextAlign::MiddleLeft);
     if (!pontos.empty())
         licoes::Rotulo(l, "ultima", {1, 1}, {-margem - 60, -linha / 2 - 6}, {120, linha},
                        std::to_string(pontos.back()), fonte, kUltima, TextAlign::MiddleRight);
     const float lado = tamanho.y - linha - 18;
-    licoes::Figura(l, "desenho", kDesenhos[lugar], {0, 0}, {margem + lado / 2, 8 + lado / 2},
-                   lado);
+    licoes::Figura(l, "desenho", kDesenhos[lugar], {0, 0}, {margem + lado / 2, 8 + lado / 2}, lado);
     const Vec2 area{tamanho.x - lado - 3 * margem, std::min(v["alturaGrafico"].AsFloat(), lado)};
     const Vec2 centroArea{tamanho.x / 2 - margem - area.x / 2, -tamanho.y / 2 + 10 + area.y / 2};
     if (pontos.empty()) {

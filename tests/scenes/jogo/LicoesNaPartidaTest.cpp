@@ -92,8 +92,8 @@ Rastro Joga(LicoesNaPartida& c, bool comLicoes) {
         for (Lixo* l : c.Itens()) {
             const auto p = l->Obj().Position();
             const auto v = l->Obj().GetOrThrow<platform::Body>().Velocity();
-            q += " " + std::to_string(p.x) + "," + std::to_string(p.y) + "," +
-                 std::to_string(v.x) + "," + std::to_string(v.y);
+            q += " " + std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(v.x) +
+                 "," + std::to_string(v.y);
         }
         r.quadros.push_back(q);
         if (comLicoes && cartao->Visivel()) {
@@ -105,8 +105,9 @@ Rastro Joga(LicoesNaPartida& c, bool comLicoes) {
     }
     EXPECT_FALSE(cartao->Visivel()) << "the card is gone after about two seconds";
     for (const auto& k : c.store->Keys())
-        if (!NossaChave(k)) r.chaves.push_back(k + "=" + c.store->GetString(k) +
-                                               std::to_string(c.store->GetInt(k)));
+        if (!NossaChave(k))
+            r.chaves.push_back(k + "=" + c.store->GetString(k) +
+                               std::to_string(c.store->GetInt(k)));
     // Warnings come once per process (a missing voice), so only the first run has them.
     for (const auto& l : c.log.Lines())
         if (l.rfind("Lição: ", 0) != 0 && l.rfind("aviso: ", 0) != 0) r.linhas.push_back(l);
@@ -115,8 +116,7 @@ Rastro Joga(LicoesNaPartida& c, bool comLicoes) {
 
 TEST_F(LicoesNaPartida, OCartaoDoCestoErradoNaoMudaPontosTempoVooDosItensNemChavesDoJogo) {
     const Rastro com = Joga(*this, true);
-    const std::string fato =
-        licoes->fatos->DoSprite(licoes->cartao->imagem->sprite.file)->fato;
+    const std::string fato = licoes->fatos->DoSprite(licoes->cartao->imagem->sprite.file)->fato;
     EXPECT_EQ(licoes->cartao->texto->text, fato);
     EXPECT_EQ(Linhas("Lição: "), 1);
     runtime.reset();
@@ -155,8 +155,7 @@ TEST_F(LicoesNaPartida, OsResultadosMostramOItemMaisConfundidoEMantemAMensagem) 
         ASSERT_NE(faixa, nullptr);
         EXPECT_EQ(faixa->Obj().ActiveSelf(), errou);
         if (errou) {
-            EXPECT_NE(faixa->texto->text.find(fato->nome), std::string::npos)
-                << faixa->texto->text;
+            EXPECT_NE(faixa->texto->text.find(fato->nome), std::string::npos) << faixa->texto->text;
             EXPECT_EQ(faixa->chip.palavra->text, PersonagemLixeira::PalavraDe(fato->tipo));
         }
         EXPECT_EQ(store->GetInt("historico_4_total"), 1);
