@@ -3,7 +3,8 @@
 /// and every clock that runs out is counted per item (ContagemDasLicoes), a wrong basket brings
 /// up the lesson card for the item, and at the end the match's score joins the place's history
 /// (HistoricoDePartidas), every record is flushed, and the results show the item this match
-/// confused most, if any. An item whose drawing has no fact is left uncounted.
+/// confused most, if any. An item whose drawing has no fact is left uncounted. Each lesson is
+/// logged as "Lição: <item> vai no cesto <WORD>".
 #include <memory>
 #include <string>
 #include <vector>

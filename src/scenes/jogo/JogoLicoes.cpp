@@ -4,11 +4,11 @@
 #include "licoes/FatosDoLixo.h"
 #include "licoes/LicaoDosResultados.h"
 #include "licoes/LicoesDaPartida.h"
-#include "licoes/MontaLicoes.h"
 #include "match/Pontuacao.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/UiText.h"
 #include "scenes/ValoresCena.h"
+#include "scenes/comum/MontaLicoes.h"
 
 LicoesDaPartida& BuildLicoes(platform::Scene& scene, platform::SceneObject& canvas,
                              platform::SceneObject& resultados) {

@@ -1,7 +1,6 @@
 #include "scenes/progresso/Progresso.h"
 
 #include "licoes/FatosDoLixo.h"
-#include "licoes/MontaLicoes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -9,6 +8,7 @@
 #include "platform/render/UiRect.h"
 #include "platform/render/UiText.h"
 #include "scenes/ValoresCena.h"
+#include "scenes/comum/MontaLicoes.h"
 #include "scenes/comum/Telas.h"
 #include "scenes/progresso/ProgressoPartes.h"
 

@@ -6,10 +6,10 @@
 
 #include "licoes/ContagemDasLicoes.h"
 #include "licoes/FatosDoLixo.h"
-#include "licoes/MontaLicoes.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/UiImage.h"
 #include "platform/render/UiText.h"
+#include "scenes/comum/MontaLicoes.h"
 #include "scenes/progresso/ProgressoPartes.h"
 
 using platform::Color;

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "licoes/HistoricoDePartidas.h"
-#include "licoes/MontaLicoes.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/UiImage.h"
 #include "platform/render/UiText.h"
+#include "scenes/comum/MontaLicoes.h"
 #include "scenes/progresso/ProgressoPartes.h"
 
 using platform::Color;

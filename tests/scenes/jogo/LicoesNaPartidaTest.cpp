@@ -42,14 +42,6 @@ struct LicoesNaPartida : CenaJogo {
         ASSERT_NE(licoes, nullptr);
         licoes->SetEnabled(ligadas);
     }
-    void PassaTutorial() {
-        Segundos(3.1);
-        Toca();
-        Segundos(3.1);
-        Toca();
-        for (int i = 0; i < 100 && !gm->startGame; ++i) Passo();
-        ASSERT_TRUE(gm->startGame);
-    }
     /// A recyclable item in the air, well on the screen.
     Lixo* UmReciclavel() {
         for (int i = 0; i < 1500; ++i) {

@@ -1,4 +1,4 @@
-#include "licoes/MontaLicoes.h"
+#include "scenes/comum/MontaLicoes.h"
 
 #include "licoes/CartaoDaLicao.h"
 #include "licoes/LicaoDosResultados.h"
@@ -9,6 +9,7 @@
 #include "platform/render/UiImage.h"
 #include "platform/render/UiRect.h"
 #include "platform/render/UiText.h"
+#include "scenes/comum/Interface.h"
 
 using platform::Color;
 using platform::SceneObject;
@@ -25,41 +26,37 @@ const Vec2 kMeio{0.5f, 0.5f};
 const Color kPapel = Color::Rgb(255, 253, 245);
 const Color kTinta = Color::Rgb(38, 50, 56);
 
+template <class G>
+G& Ancora(G& grafico, Vec2 ancora, Vec2 posicao) {
+    grafico.Obj().template Get<platform::UiRect>()->Anchor(ancora);
+    grafico.Obj().localPosition = {posicao.x, posicao.y, 0};
+    return grafico;
+}
+
 }  // namespace
 
+// Anchor first, like the layouts of the lessons read; the scene being built is the engine's.
 SceneObject& Peca(SceneObject& pai, const char* nome, Vec2 ancora, Vec2 posicao, Vec2 tamanho) {
-    auto& o = platform::Engine::Current().Create(nome, &pai);
-    o.Add<platform::UiRect>().Set(ancora, ancora, kMeio, tamanho);
-    o.localPosition = {posicao.x, posicao.y, 0};
-    return o;
+    return interface::Elemento(platform::Engine::Current().CurrentScene(), nome, pai, posicao,
+                               tamanho, ancora);
 }
 
 UiImage& Caixa(SceneObject& o, Color cor, float raio) {
-    auto& img = o.Add<UiImage>();
-    img.color = cor;
-    img.cornerRadius = raio;
-    img.raycastTarget = false;
-    return img;
+    return interface::Caixa(o, cor, raio);
 }
 
 UiImage& Figura(SceneObject& pai, const char* nome, const std::string& svg, Vec2 ancora,
                 Vec2 posicao, float lado) {
-    auto& img = Peca(pai, nome, ancora, posicao, {lado, lado}).Add<UiImage>();
-    if (!svg.empty()) img.sprite = platform::Sprite(svg);
-    img.preserveAspect = true;
-    img.raycastTarget = false;
-    return img;
+    return Ancora(interface::Imagem(platform::Engine::Current().CurrentScene(), nome, pai, svg,
+                                    {0, 0}, {lado, lado}),
+                  ancora, posicao);
 }
 
 UiText& Rotulo(SceneObject& pai, const char* nome, Vec2 ancora, Vec2 posicao, Vec2 tamanho,
                std::string texto, float fonte, Color cor, TextAlign alinhamento) {
-    auto& t = Peca(pai, nome, ancora, posicao, tamanho).Add<UiText>();
-    t.text = std::move(texto);
-    t.fontSize = fonte;
-    t.color = cor;
-    t.alignment = alinhamento;
-    t.bold = true;
-    return t;
+    return Ancora(interface::Texto(platform::Engine::Current().CurrentScene(), nome, pai, {0, 0},
+                                   tamanho, std::move(texto), fonte, cor, alinhamento),
+                  ancora, posicao);
 }
 
 ChipDoCesto Chip(SceneObject& pai, Vec2 ancora, Vec2 posicao, Vec2 tamanho) {
