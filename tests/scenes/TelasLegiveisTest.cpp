@@ -12,7 +12,7 @@
 namespace {
 
 TEST(TelasLegiveis, NenhumaTelaDesenhaLetraMenorQue16PixelsEm800x480) {
-    for (const char* cena : {"Abertura", "Historia", "Menu", "Turma", "VitrineLoja",
+    for (const char* cena : {"Abertura", "Historia", "Menu", "Progresso", "Turma", "VitrineLoja",
                              "VitrineMissao", "VitrineAvisos", "Erro"}) {
         platform::PreferenceStore::SetCurrent(std::make_shared<platform::MemoryStore>());
         platform::Random::SeedAll(3);

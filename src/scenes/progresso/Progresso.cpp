@@ -11,6 +11,7 @@
 #include "scenes/comum/MontaLicoes.h"
 #include "scenes/comum/Telas.h"
 #include "scenes/progresso/ProgressoPartes.h"
+#include "screen/MontaTela.h"
 
 using namespace platform;
 
@@ -30,6 +31,7 @@ void MontaTitulo(SceneObject& canvas, const JsonValue& v) {
 }
 
 void Monta(Scene& cena) {
+    BuildTela(cena);
     const JsonValue valores = LeValoresCena("licoes.json");
     const JsonValue& v = valores["progresso"];
     telas::Camadas();
