@@ -34,6 +34,11 @@ std::string CenaInicial() {
     return "Jogo";
 }
 
+// Until the map exists, leaving a match starts the opening screen again.
+std::string CenaDoMapa() {
+    return CenaInicial();
+}
+
 void EscolheLugar(int lugar) {
     GameSetup::SelecionaLugar(lugar);
 }

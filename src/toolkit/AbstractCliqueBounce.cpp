@@ -94,7 +94,7 @@ platform::Routine AbstractCliqueBounce::Bouncy() {
         const float v2 =
             velocity.x * velocity.x + velocity.y * velocity.y + velocity.z * velocity.z;
         if (v2 <= sleepThreshold) break;
-        const float dt = platform::Time::DeltaTime();
+        const float dt = PassoDoSalto();
         if (obj.localPosition.y > groundPos) velocity.y += gravity * dt;
         obj.SetPosition(obj.Position() + (isCanvas ? velocity : velocity * dt));
         if (obj.localPosition.y <= groundPos) {
@@ -105,6 +105,14 @@ platform::Routine AbstractCliqueBounce::Bouncy() {
         co_await platform::NextFrame();
     }
     Termina();
+}
+
+// A button pressed while the game is paused (time scale 0: the pause panel's own buttons) would
+// never fall back with scaled time, and would hold the click lock for ever: its hop goes on the
+// real frame time then.
+float AbstractCliqueBounce::PassoDoSalto() {
+    return platform::Time::TimeScale() > 0 ? platform::Time::DeltaTime()
+                                           : platform::Time::UnscaledDeltaTime();
 }
 
 void AbstractCliqueBounce::Termina() {

@@ -32,7 +32,7 @@ void OpenStore(const Options& o) {
     PreferenceStore::SetCurrent(SqliteStore::Open(dir));
 }
 
-void FeedScript(InputScript& script, double now, InputSystem& input) {
+void FeedScript(InputScript& script, double now, InputSystem& input, Display& display) {
     for (const ScriptEvent& e : script.TakeDue(now)) {
         const Vec2 p{e.x, e.y};
         switch (e.kind) {
@@ -47,6 +47,10 @@ void FeedScript(InputScript& script, double now, InputSystem& input) {
                 break;
             case ScriptEvent::Kind::Back:
                 input.BackPressed();
+                break;
+            case ScriptEvent::Kind::FocusLost:
+            case ScriptEvent::Kind::FocusGained:
+                display.ReportFocus(e.kind == ScriptEvent::Kind::FocusGained);
                 break;
         }
     }
@@ -211,7 +215,7 @@ int RunApp(const Options& o, const GameHooks& hooks) {
     int exitCode = 0;
     for (int64_t frame = 0; !o.frames || frame < *o.frames; ++frame) {
         if (!display.IsHeadless() && !PollEvents(display, runtime.Input())) break;
-        if (script) FeedScript(*script, Time::RealtimeSinceStartup(), runtime.Input());
+        if (script) FeedScript(*script, Time::RealtimeSinceStartup(), runtime.Input(), display);
         engine.Frame(clock.Next());
         if (!SurvivesBuildFailures(engine, hooks, display.IsHeadless(), buildFailures)) {
             exitCode = 1;

@@ -31,7 +31,7 @@ struct Display::Impl {
     bool presentReported = false;
     int failedWidth = 0, failedHeight = 0;
     bool videoStarted = false;
-    bool focused = true, minimized = false, background = false, paused = false;
+    bool focused = true, minimized = false, hidden = false, background = false, paused = false;
     Painter::Stats stats;
 
     ~Impl() {
@@ -275,10 +275,16 @@ void Display::SetPauseListener(std::function<void(bool)> listener) {
 }
 
 void Display::UpdatePause() {
-    const bool paused = impl_->minimized || !impl_->focused || impl_->background;
+    const bool paused =
+        impl_->minimized || impl_->hidden || !impl_->focused || impl_->background;
     if (paused == impl_->paused) return;
     impl_->paused = paused;
     if (impl_->pauseListener) impl_->pauseListener(paused);
+}
+
+void Display::ReportFocus(bool focused) {
+    impl_->focused = focused;
+    UpdatePause();
 }
 
 bool Display::IsFullscreen() const {
@@ -318,6 +324,12 @@ bool Display::HandleEvent(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_MAXIMIZED:
                     impl_->minimized = false;
                     break;
+                case SDL_WINDOWEVENT_HIDDEN:
+                    impl_->hidden = true;
+                    break;
+                case SDL_WINDOWEVENT_SHOWN:
+                    impl_->hidden = false;
+                    break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     impl_->FitWindow();
                     if (impl_->engine && Engine::HasCurrent()) impl_->engine->SetScreenSize(Size());
@@ -327,10 +339,13 @@ bool Display::HandleEvent(const SDL_Event& e) {
             }
             UpdatePause();
             return false;
+        // A phone may report only one of each pair, depending on the system.
         case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
             impl_->background = true;
             UpdatePause();
             return false;
+        case SDL_APP_WILLENTERFOREGROUND:
         case SDL_APP_DIDENTERFOREGROUND:
             impl_->background = false;
             UpdatePause();

@@ -13,7 +13,9 @@
 #include "scenes/jogo/JogoBarraDeTempo.h"
 #include "scenes/jogo/JogoCamera.h"
 #include "scenes/jogo/JogoCenario.h"
+#include "scenes/Cenas.h"
 #include "scenes/jogo/JogoPartida.h"
+#include "scenes/jogo/JogoPausa.h"
 #include "scenes/jogo/JogoPersonagens.h"
 #include "scenes/jogo/JogoPlacar.h"
 #include "scenes/jogo/JogoPoderes.h"
@@ -69,7 +71,8 @@ void ConstroiJogo(platform::Scene& scene) {
     gm.pontuacao = &BuildResultados(scene, canvas).Obj();
     // After the results, so that a mission completed by the match's end shows in front of them.
     gm.notificacoes = &BuildAvisoMissao(canvas);
-    BuildBotaoSom(canvas, {1, 1});
+    // Last on the canvas: the pause covers everything, the results and notices too.
+    BuildPausa(scene, canvas, gm, CenaDoMapa());
 
     BuildTutorial(scene, gm.Obj(), vistas.centro, tamanho);
 }
