@@ -1,6 +1,8 @@
 #include "scenes/Cenas.h"
 
 #include "menu/GameSetup.h"
+#include "scenes/ajustes/TelaAjustes.h"
+#include "scenes/creditos/Creditos.h"
 #include "scenes/erro/Erro.h"
 #include "scenes/jogo/Jogo.h"
 #include "scenes/vitrine/Vitrine.h"
@@ -12,6 +14,8 @@
 void RegistraCenas(platform::Engine& engine) {
     RegisterJogo(engine);
     RegisterErro(engine);
+    RegisterAjustes(engine);
+    RegisterCreditos(engine);
     // Showcases of what the engine and the results panel draw, for captures and checks.
     RegisterVitrine(engine);
     RegisterVitrineResultados(engine);
