@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "foundation/Ajustes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
@@ -10,6 +11,7 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/SpriteDisplay.h"
 #include "platform/render/UiImage.h"
+#include "toolkit/AplicaAjustes.h"
 
 using platform::Vec3;
 
@@ -77,7 +79,8 @@ void AbstractCliqueBounce::StartEffect() {
     groundPos = Obj().localPosition.y;
     posOrigem = Obj().localPosition;
     const Vec3 impulso = Frente() * platform::Random::Range(0.5f, 1.5f);
-    velocity = {impulso.x, force, 0.1f};
+    // With the player's reduced motion, a smaller hop: the press is still seen.
+    velocity = {impulso.x, Ajustes::MovimentoReduzido() ? force * SALTO_CALMO : force, 0.1f};
     StartRoutine(Bouncy());
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/Ajustes.h"
 #include "platform/audio/SoundPlayer.h"
+#include "platform/render/ParticleEmitter.h"
 #include "platform/render/UiText.h"
 
 void AplicaAjustes() {
@@ -11,4 +12,5 @@ void AplicaAjustes() {
     SoundPlayer::SetGroupVolume(SoundGroup::Music, float(Ajustes::VolumeMusica()) / maximo);
     SoundPlayer::SetGroupVolume(SoundGroup::Effects, float(Ajustes::VolumeEfeitos()) / maximo);
     platform::UiText::SetTextScale(Ajustes::TextoGrande() ? ESCALA_TEXTO_GRANDE : 1.f);
+    platform::ParticleEmitter::SetIntensity(Ajustes::MovimentoReduzido() ? INTENSIDADE_CALMA : 1.f);
 }

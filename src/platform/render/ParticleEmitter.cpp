@@ -30,6 +30,19 @@ void ParticleEmitter::Stop(bool clear) {
     if (clear) particles_.clear();
 }
 
+namespace {
+float intensity = 1;
+}  // namespace
+
+float ParticleEmitter::Intensity() {
+    return intensity;
+}
+
+void ParticleEmitter::SetIntensity(float share) {
+    if (std::isnan(share)) return;
+    intensity = std::clamp(share, kMinIntensity, 1.f);
+}
+
 float ParticleEmitter::Pick(FloatRange r) {
     return r.min + (r.max - r.min) * random_.NextFloatInclusive();
 }
@@ -42,7 +55,7 @@ void ParticleEmitter::Spawn() {
     p.position = Owner()->Position().XY() + Vec2{std::cos(a), std::sin(a)} * r;
     const float dir =
         (directionDegrees + (random_.NextFloatInclusive() - 0.5f) * spreadDegrees) * kDegToRad;
-    p.velocity = Vec2{std::cos(dir), std::sin(dir)} * Pick(startSpeed);
+    p.velocity = Vec2{std::cos(dir), std::sin(dir)} * (Pick(startSpeed) * intensity);
     p.age = 0;
     p.lifetime = std::max(0.01f, Pick(startLifetime));
     p.size = Pick(startSize);
@@ -51,6 +64,8 @@ void ParticleEmitter::Spawn() {
 }
 
 void ParticleEmitter::Emit(int count) {
+    // At least one particle of a burst is kept, so a gentle effect is still seen.
+    if (intensity < 1 && count > 0) count = std::max(1, int(std::lround(float(count) * intensity)));
     for (int i = 0; i < count; ++i) Spawn();
 }
 
@@ -81,10 +96,10 @@ void ParticleEmitter::Simulate(float seconds) {
             for (k = std::max(k, 0.0); b.time + k * duration <= after; k += 1) Emit(b.count);
         }
         if (emissionEnabled && rateOverTime > 0) {
-            emitDebt_ += rateOverTime * seconds;
+            emitDebt_ += rateOverTime * intensity * seconds;
             const int n = int(emitDebt_);
             emitDebt_ -= n;
-            Emit(n);
+            for (int i = 0; i < n; ++i) Spawn();
         }
         cycleTime_ = after;
         if (!looping && cycleTime_ >= duration) playing_ = false;
