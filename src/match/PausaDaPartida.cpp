@@ -38,10 +38,10 @@ void PausaDaPartida::Pausa() {
     }
     pauseGame->PauseOrStart();
     tempoParado_ = true;
-    Diz("Partida pausada");
     // A child who leaves the phone now may never come back to this match: what it earned so far
-    // must be on the disk.
+    // must be on the disk, before the line that says the match is paused.
     platform::PreferenceStore::Current().Flush();
+    Diz("Partida pausada");
 }
 
 void PausaDaPartida::Retoma() {

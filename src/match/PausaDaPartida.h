@@ -11,7 +11,7 @@
 /// The back key closes the leave question when it is open, goes on when the panel is up, and
 /// pauses otherwise. Time never stays stopped after the match scene is gone.
 /// Log lines: "Partida valendo (faltam T s)" when the match time starts, "Partida pausada
-/// (faltam T s)", "De volta ao jogo: a partida segue pausada (faltam T s)", "Partida retomada
+/// (faltam T s)" once the store is flushed, "De volta ao jogo: a partida segue pausada (faltam T s)", "Partida retomada
 /// (faltam T s)", "Saiu da partida (faltam T s)", T the match time left with two decimals.
 #include <string>
 

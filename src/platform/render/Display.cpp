@@ -123,11 +123,24 @@ void OpenHeadless(Display::Impl& d, const DisplayOptions& o) {
     d.MakeFrame(o.width, o.height);
 }
 
+// An accelerated renderer may be made by closing and opening the window again: the window was
+// hidden and shown while it was being set up, not by the player.
+int KeepAllButSetUpVisibility(void*, SDL_Event* e) {
+    const bool visibility =
+        e->type == SDL_WINDOWEVENT &&
+        (e->window.event == SDL_WINDOWEVENT_HIDDEN || e->window.event == SDL_WINDOWEVENT_SHOWN);
+    return visibility ? 0 : 1;
+}
+
 void OpenWindow(Display::Impl& d, const DisplayOptions& o) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("no video device (") + SDL_GetError() +
                                  "): run with --headless, or start a display server");
     d.videoStarted = true;
+    // Our own frame is shown on the window's plain surface: without this SDL would present it
+    // through a renderer of its own, and make that one by closing and opening the window again,
+    // which reports the window hidden and shown as the game starts.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     d.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 o.width, o.height, SDL_WINDOW_RESIZABLE);
     if (!d.window)
@@ -140,6 +153,8 @@ void OpenWindow(Display::Impl& d, const DisplayOptions& o) {
             Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() +
                          "); drawing with the software renderer");
     }
+    SDL_PumpEvents();
+    SDL_FilterEvents(KeepAllButSetUpVisibility, nullptr);
     if (!d.renderer) {
         int w = 0, h = 0;
         SDL_GetWindowSizeInPixels(d.window, &w, &h);
