@@ -1,8 +1,9 @@
 # Two commands do everything on a fresh Debian 12 machine: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 ARGS ?=
+PREFIX ?= /usr/local
 
-.PHONY: deps play build test test-release test-asan bench fuzz soak clean format
+.PHONY: deps play build install test test-release test-asan bench fuzz soak clean format
 
 deps:
 	@scripts/install-deps
@@ -13,6 +14,10 @@ build: deps
 
 play: build
 	./build/release/lixo-no-lugar $(ARGS)
+
+# The game, its art, a desktop entry and an icon under PREFIX (DESTDIR is honoured too).
+install: build
+	cmake --install build/release --prefix "$(PREFIX)"
 
 test-release: deps
 	@cmake --preset release >/dev/null

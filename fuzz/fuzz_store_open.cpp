@@ -1,5 +1,5 @@
-// The store file as arbitrary bytes: opening never crashes, the store that comes out works, and
-// bytes that are no store are kept aside exactly as they were.
+// The store file as arbitrary bytes: showing it changes nothing, opening never crashes, the store
+// that comes out works, and bytes that are no store are kept aside exactly as they were.
 #include <stdlib.h>
 
 #include <cstddef>
@@ -41,6 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream(dir / platform::SqliteStore::kFileName, std::ios::binary) << bytes;
 
     platform::Log::Capture quiet;
+    // Showing the store reads it and nothing else: the folder holds the same one file after.
+    (void)platform::DumpPreferencesJson(platform::SqliteStore::ReadOnly(dir));
+    if (std::distance(fs::directory_iterator(dir), fs::directory_iterator()) != 1 ||
+        ReadAll(dir / platform::SqliteStore::kFileName) != bytes)
+        __builtin_trap();
     {
         auto store = platform::SqliteStore::Open(dir);
         for (const auto& key : store->Keys()) (void)store->GetString(key, "x");

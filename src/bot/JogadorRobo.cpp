@@ -2,6 +2,7 @@
 
 #include "bot/IniciaBot.h"
 #include "match/GameManager.h"
+#include "menu/GameSetup.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
@@ -30,10 +31,18 @@ void JogadorRobo::Update() {
     AcompanhaPartida();
     if (!jogador_) return;
     auto& engine = platform::Engine::Current();
-    auto* input = platform::InputSystem::For(engine);
-    if (!input) return;
+    if (navegador_ && !driver_) {
+        Envia(navegador_->Quadro(engine));
+        return;
+    }
     leitor_->Le(engine, visao_);
-    for (const EventoPonteiro& e : jogador_->Quadro(visao_)) {
+    Envia(jogador_->Quadro(visao_));
+}
+
+void JogadorRobo::Envia(const std::vector<EventoPonteiro>& eventos) {
+    auto* input = platform::InputSystem::For(platform::Engine::Current());
+    if (!input) return;
+    for (const EventoPonteiro& e : eventos) {
         switch (e.tipo) {
             case EventoPonteiro::Tipo::APERTA:
                 input->MouseButton(0, true, e.posicao);
@@ -59,5 +68,8 @@ JogadorRobo& IniciaBot(platform::Engine& engine, platform::InputSystem& /*input*
     obj.KeepAcrossScenes();
     auto& robo = obj.Add<JogadorRobo>();
     robo.Configura(std::move(h), s ^ 0x9E3779B97F4A7C15ull);
+    // Outside the match it walks the menus to the place of --place (recorded before the start),
+    // or to the first place.
+    robo.NavegaAte(GameSetup::Instance() ? GameSetup::Instance()->CenarioId() : 0);
     return robo;
 }

@@ -69,6 +69,10 @@ bool StatusGravavel(std::string_view texto) {
 
 }  // namespace
 
+bool Database::Salva() {
+    return PreferenceStore::Current().Flush();
+}
+
 void Database::EsqueceAvisos() {
     Avisadas().clear();
 }
@@ -175,9 +179,8 @@ bool Database::GetStatusItemLoja(std::string_view key, std::string_view value) {
 }
 
 void Database::SetPrefsItemLoja(std::string_view key, std::string_view value) {
-    PreferenceStore& store = PreferenceStore::Current();
-    store.SetString(key, value);
-    store.Flush();
+    PreferenceStore::Current().SetString(key, value);
+    Salva();
 }
 
 bool Database::GetPoderLoja(ItemTipo poder) {

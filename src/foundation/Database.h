@@ -3,8 +3,8 @@
 /// and encodings of the shared records, as static operations with no state of their own.
 /// Stored values are outside input: a value of the wrong kind, out of range or unreadable yields
 /// the default, with one log line per key and run, and is never overwritten by a read. Shop
-/// records are flushed at once; every other write becomes durable at the store's next flush
-/// (pause, quit). GetPoderLoja and GetRabiscoLoja do not read the store: they ask the shop.
+/// records are flushed at once; every other write becomes durable at the next Salva() or at
+/// pause and quit. GetPoderLoja and GetRabiscoLoja do not read the store: they ask the shop.
 #include <string>
 #include <string_view>
 
@@ -15,6 +15,13 @@
 class Database {
   public:
     Database() = delete;
+
+    /// Makes every write so far durable at once. Call it at each moment a child would call
+    /// "saved" (a match credited, a purchase or selection, a mission started or completed, a
+    /// roster change, a settings change), once the moment's writes are all done: a phone kills a
+    /// game in the background without warning. False (and a log line) when the disk refused;
+    /// the writes stay pending and go with the next flush.
+    static bool Salva();
 
     static int GetMoedas();
     /// Forgets which damaged values were reported, so that each is reported again (tests).

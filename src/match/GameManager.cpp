@@ -1,5 +1,6 @@
 #include "match/GameManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -14,8 +15,10 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/input/Pointer.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxShape.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteDisplay.h"
 #include "platform/render/UiText.h"
@@ -39,6 +42,17 @@ platform::Vec2 CantoDaTela() {
     // the walls fit the screen whichever of its views the camera is in right now.
     const auto corner = camera->ScreenToWorld(platform::Engine::Current().ScreenSize());
     return corner.XY() - camera->Centre();
+}
+
+// The upward impulse that takes the item `extra` units higher than `impulso` would, under its
+// gravity scale: the same top of the flight from a lower start.
+float ImpulsoParaSubirMais(platform::SceneObject& item, float impulso, float escalaGravidade,
+                           float extra) {
+    const auto* body = item.Get<platform::Body>();
+    const float massa = body ? body->Mass() : 1.f;
+    const float g = -platform::PhysicsSystem::kDefaultGravity.y * escalaGravidade;
+    const float v = impulso / massa;
+    return std::sqrt(v * v + 2 * g * extra) * massa;
 }
 
 void Lanca(platform::SceneObject& item, Vec2 impulso, float torque, float gravidade) {
@@ -91,6 +105,12 @@ void GameManager::FixedUpdate() {
         }
         if (tempoDeJogo < 0) FinalizaJogo();
     }
+    if (partidaEncerrada) {
+        // A show that was pending when the time ran out ends after the hide asked for at the
+        // end; hide it again once it has.
+        if (rabisco) rabisco->Hide();
+        return;
+    }
     if (!Obj().Children().empty()) return;
     if (tempoRecriacao >= 0) {
         if (rabisco) rabisco->Show(true);
@@ -106,11 +126,25 @@ void GameManager::FixedUpdate() {
     }
 }
 
+void GameManager::Update() {
+    // The camera glides between views below the launching one; the box follows it, so a press
+    // anywhere on the screen lands on it.
+    if (auto* caixa = Obj().Get<platform::BoxShape>())
+        if (const auto* camera = platform::Camera::Main())
+            caixa->offset = camera->Centre() - Obj().Position().XY();
+    // A stroke ends when the finger lifts, wherever it began (on a button of the HUD, say): the
+    // next stroke must never join its combo. A press that ended on an item or on the box has
+    // already finished the combo by now.
+    if (platform::Pointer::ReleasedThisFrame())
+        if (Lixo* ultimo = Lixo::lastInCombo.Get()) ultimo->FinalizaCombo();
+}
+
 void GameManager::OnPointerUp() {
     if (Lixo* ultimo = Lixo::lastInCombo.Get()) ultimo->FinalizaCombo();
 }
 
 void GameManager::SetMecanica(Mecanica newMecanica) {
+    if (partidaEncerrada) return;
     const bool muda = newMecanica != mecanica;
     if (newMecanica == Mecanica::COLETA) {
         Lixo::decrementaRelogio = true;
@@ -118,6 +152,7 @@ void GameManager::SetMecanica(Mecanica newMecanica) {
         if (muda) {
             if (personagens) personagens->Entra();
             CameraManager::CameraCentro();
+            TrazItensAoAlcance();
         }
     } else {
         Lixo::decrementaRelogio = false;
@@ -128,6 +163,28 @@ void GameManager::SetMecanica(Mecanica newMecanica) {
         }
     }
     mecanica = newMecanica;
+}
+
+void GameManager::TrazItensAoAlcance() {
+    if (areaDeColeta.w <= 0 || areaDeColeta.h <= 0) return;
+    for (auto& ref : Lixo::inSceneList) {
+        Lixo* lixo = ref.Get();
+        if (!lixo || !lixo->lixoTravado) continue;
+        const auto* display = lixo->Obj().Get<platform::SpriteDisplay>();
+        if (!display) continue;
+        // The item's drawing, as it hangs turned, must fit; its clock sits inside that box.
+        const platform::Rect desenho = display->WorldBounds();
+        const Vec2 centro = lixo->Obj().Position().XY();
+        const Vec2 folga{centro.x - desenho.x, centro.y - desenho.y};
+        const Vec2 resto{desenho.x + desenho.w - centro.x, desenho.y + desenho.h - centro.y};
+        const auto Limita = [](float v, float lo, float hi) {
+            return lo > hi ? (lo + hi) * 0.5f : std::clamp(v, lo, hi);
+        };
+        const Vec2 destino{
+            Limita(centro.x, areaDeColeta.x + folga.x, areaDeColeta.x + areaDeColeta.w - resto.x),
+            Limita(centro.y, areaDeColeta.y + folga.y, areaDeColeta.y + areaDeColeta.h - resto.y)};
+        if ((destino - centro).Length() > 0.001f) lixo->DeslizaPara(destino, deslizeParaColeta);
+    }
 }
 
 void GameManager::NovaCarga(int quantidade) {
@@ -150,8 +207,8 @@ void GameManager::Dispara() {
     const float w = GetScreenWidth();
     const float h = GetScreenHeight();
     const float x = platform::Random::Range(-w * 0.5f, w * 0.5f);
-    const Vec3 ponto{x, -(h * 0.5f + disparoBottomGap), 0};
-    auto& obj = platform::Engine::Current().Instantiate(lixoModelo, ponto, 0);
+    const float linha = -(h * 0.5f + disparoBottomGap);
+    auto& obj = platform::Engine::Current().Instantiate(lixoModelo, Vec3{x, linha, 0}, 0);
     Lixo& lixo = obj.GetOrThrow<Lixo>();
     LixoSetup(lixo);
 
@@ -165,10 +222,39 @@ void GameManager::Dispara() {
         impulso = {-x, platform::Random::Range(verticalForce / 1.5f, verticalForce)};
         gravidade = gravity;
     }
+    if (const float abaixo = AbaixoDaLinha(obj, linha, impulso.y); abaixo > 0) {
+        obj.SetPosition({x, linha - abaixo, 0});
+        impulso.y = ImpulsoParaSubirMais(obj, impulso.y, gravidade, abaixo);
+    }
     Lanca(obj, impulso, x, gravidade);
     carga -= 1;
 
     if (Database::GetPoderLoja(ItemTipo::DOBRO)) Lanca(lixo.Clone().Obj(), impulso, x, gravidade);
+}
+
+float GameManager::AbaixoDaLinha(const platform::SceneObject& item, float linha,
+                                 float impulso) const {
+    // The launch line lies below the launching view, but a large item (a wide screen, the giant
+    // power) would still show its top there, and while the camera glides up from a lower view
+    // the line lies on screen. The item starts low enough to be out of sight when it is first
+    // drawn, after its first step of flight.
+    const auto* display = item.Get<platform::SpriteDisplay>();
+    const auto* body = item.Get<platform::Body>();
+    if (!display) return 0;
+    const float metade = display->WorldBounds().h * 0.5f;
+    const float passo = impulso / (body ? body->Mass() : 1.f) * platform::Time::FixedDeltaTime();
+    const float base = platform::Camera::Main()->ViewRect().y;
+    float abaixo = std::max(0.f, linha - (base - metade - passo * 1.3f));
+    // Never so low that it starts on the bottom wall, which would take it at once.
+    if (paredesLimite)
+        if (const auto paredes = paredesLimite->GetAll<platform::BoxShape>(); paredes.size() == 3)
+            if (const auto* forma = item.Get<platform::BoxShape>()) {
+                const auto muro = paredes[2]->WorldBox();
+                const float minimo =
+                    muro.centre.y + muro.halfExtents.y + forma->WorldBox().halfExtents.y + 0.05f;
+                abaixo = std::min(abaixo, std::max(0.f, linha - minimo));
+            }
+    return abaixo;
 }
 
 void GameManager::LixoSetup(Lixo& lixo) {

@@ -27,6 +27,7 @@ class SceneObject;
 class UiText;
 }  // namespace platform
 
+class AvisosPartida;
 class Lixo;
 class Personagens;
 class ProgressBar;
@@ -59,6 +60,14 @@ class GameManager : public platform::Component {
     platform::Ref<platform::SceneObject> notificacoes;
     /// The results panel (carries Pontuacao); inactive until the match ends.
     platform::Ref<platform::SceneObject> pontuacao;
+    /// The signs of lost time, a new level and a lost wave (optional).
+    platform::Ref<AvisosPartida> avisos;
+
+    /// Where, in the collecting view, a locked item lies whole on screen and clear of the HUD
+    /// (world units; empty: items stay where they were locked). When collecting begins, items
+    /// outside it glide in, over `deslizeParaColeta` seconds.
+    platform::Rect areaDeColeta;
+    float deslizeParaColeta = 0.6f;
 
     LixoTipo tipoEsquerdo = LixoTipo::PLASTICO;
     LixoTipo tipoDireito = LixoTipo::PLASTICO;
@@ -100,6 +109,10 @@ class GameManager : public platform::Component {
     float tempoRecriacao = 0;
     bool pegouOrganico = false;
     bool startGame = false;
+    /// Set when the match ends: from then on no phase switch, no trail and no points, so the
+    /// items destroyed at the end cannot bring the characters back behind the results panel
+    /// and the score stays the one the results recorded.
+    bool partidaEncerrada = false;
     bool auxDedoCongelante = false;
     int32_t pontos = 0;
     int32_t carga = 0;
@@ -108,12 +121,15 @@ class GameManager : public platform::Component {
     int32_t moedasPorMissao = 0;
     /// The part of moedasPorMissao already credited, at the completion itself.
     int32_t moedasPorMissaoPagas = 0;
+    /// Right deliveries of this match: the stars of the friend who plays along.
+    int32_t acertosNaPartida = 0;
     Mecanica mecanica = Mecanica::LANCAMENTO;
 
     // Engine hooks.
     void Awake() override;        // level table, then SetTiposDosCestos
     void Start() override;        // screen box, time bar, item link, kind check
     void FixedUpdate() override;  // match clock, wave pause, wave start
+    void Update() override;       // the touch box stays over the view; a lifted finger ends combos
     void OnPointerUp() override;  // a sweep that began on empty screen ends
 
     void StartGame() { startGame = true; }
@@ -160,6 +176,10 @@ class GameManager : public platform::Component {
     LNL_CLONEABLE(GameManager)
 
   private:
+    /// Glides every locked item that would hang outside `areaDeColeta` into it.
+    void TrazItensAoAlcance();
+    /// How far below the launch line an item must start to be out of sight when first drawn.
+    float AbaixoDaLinha(const platform::SceneObject& item, float linha, float impulso) const;
     void CarregaNivel(int nivel);
     void MostraPlacar();
 };

@@ -10,15 +10,23 @@
 #include "menu/GameSetup.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "roster/ConfigTurma.h"
 #include "stage/Personagens.h"
+#include "stage/Rabiscos.h"
 
 void GameManager::FinalizaJogo() {
     startGame = false;
+    partidaEncerrada = true;
+    if (rabisco) rabisco->Hide();
     if (personagens) personagens->Sai();
     Lixo::DestroyLixos();
     CameraManager::CameraBaixo();
     CheckMissao(ControleMissoes::TIPO_MISSAO::COMPLETAR_JOGOS, "", 1);
     CheckMissao(ControleMissoes::TIPO_MISSAO::COMPLETAR_JOGOS_SEM_LIXO, "", 1);
+    // The friend who played along gets its stars now, like the coins: a child who leaves at
+    // once keeps them. Its notices wait for the results to be counted.
+    if (auto* turma = dynamic_cast<ConfigTurma*>(ConfigBrivanos::FindMe()))
+        turma->AnunciaFimDePartida(turma->FimDePartida(acertosNaPartida, pontos));
     StartRoutine(RegistraPontuacao());
 }
 
@@ -40,13 +48,15 @@ platform::Routine GameManager::RegistraPontuacao() {
     }
     const std::string mensagem = MensagemEducacional::GetMensagem();
     if (painel) painel->SetTextEducacional(mensagem);
-    platform::Log::Info("Você fez " + std::to_string(pontos) + " pontos nessa partida!");
 
-    // The coins are credited before the first pause, not with the count-up: a child who leaves
-    // the results at once must still keep what the match earned.
+    // The coins are credited before the first pause, not with the count-up, and the match is
+    // saved before anything says so: a child who leaves the results at once, or whose phone
+    // kills the game right then, must still keep what the match earned.
     const int moedas =
         (pontosParaUmaMoeda != 0 ? pontos / pontosParaUmaMoeda : 0) + moedasPorMissao;
     if (moedas - moedasPorMissaoPagas > 0) Database::GanhaMoedas(moedas - moedasPorMissaoPagas);
+    Database::Salva();
+    platform::Log::Info("Você fez " + std::to_string(pontos) + " pontos nessa partida!");
     co_await platform::Wait(1.5);
 
     if (painel) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/Database.h"
+#include "match/AvisosPartida.h"
 #include "match/GameManager.h"
 #include "match/Lixo.h"
 #include "match/LixoResources.h"
@@ -62,15 +63,21 @@ void GameManager::CarregaNivel(int nivel) {
 }
 
 void GameManager::CheckDificuldade() {
+    const int32_t antes = dificuldadeAtual;
     while (dificuldadeAtual < NIVEIS - 1 &&
            pontos >= dificuldadeNiveis.at(static_cast<size_t>(dificuldadeAtual))) {
         dificuldadeAtual += 1;
         CarregaNivel(dificuldadeAtual);
         platform::Log::Info("LEVEL UP!! Nivel " + std::to_string(dificuldadeAtual + 1));
     }
+    // Several levels passed at once show one burst, with the level reached.
+    if (dificuldadeAtual != antes && avisos) avisos->SubiuDeNivel(dificuldadeAtual + 1);
 }
 
 void GameManager::AddPontos(int pontosGanhos) {
+    // The results have taken the score: a combo whose finger lifts in the last frame, or an
+    // item swept then, must not change what was recorded.
+    if (partidaEncerrada) return;
     pontos += pontosGanhos;
     MostraPlacar();
     CheckDificuldade();
@@ -99,6 +106,7 @@ void GameManager::ExecuteColeta(Lixo& lixo, platform::SceneObject* cesto) {
         empurrao = -30;
     }
     if (acertou) {
+        ++acertosNaPartida;
         AddPontos(acerto);
         CheckMissao(ControleMissoes::TIPO_MISSAO::COLETAR_OBJETOS_TIPO, ToString(lixo.GetTipo()),
                     1);
@@ -106,6 +114,7 @@ void GameManager::ExecuteColeta(Lixo& lixo, platform::SceneObject* cesto) {
         return;
     }
     tempoDeJogo -= tempoPenalidadeErro;
+    if (avisos) avisos->Penalidade(lixo.Obj().Position().XY(), tempoPenalidadeErro);
     if (auto* body = lixo.Obj().Get<platform::Body>()) {
         body->SetKinematic(false);
         body->AddImpulse({empurrao, 20});

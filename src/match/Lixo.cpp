@@ -38,7 +38,9 @@ Lixo::Lixo(const Lixo& other)
       modeloLixoSumindo(other.modeloLixoSumindo),
       modeloExplosaoOrganico(other.modeloExplosaoOrganico),
       modeloBolhaProtetora(other.modeloBolhaProtetora),
+      modeloBolhaEstourando(other.modeloBolhaEstourando),
       numeroAnimacaoModelo(other.numeroAnimacaoModelo),
+      posicaoRelogio(other.posicaoRelogio),
       tipo(other.tipo),
       bolhaProtetora(other.bolhaProtetora),
       protecaoUsada(other.protecaoUsada),
@@ -134,8 +136,10 @@ void Lixo::UpdateLifeTime(float newLifeTime) {
 
 void Lixo::ShowLifeTime() {
     if (!modeloLixoTimer.build) return;
+    const float escala = Obj().localScale.x;
     auto& obj = platform::Engine::Current().Instantiate(
-        modeloLixoTimer, Obj().Position() + platform::Vec3{0, -0.5f, 0});
+        modeloLixoTimer,
+        Obj().Position() + platform::Vec3{posicaoRelogio.x * escala, posicaoRelogio.y * escala, 0});
     relogio = obj.Get<Relogio>();
     UpdateLifeTime(lifeTime);
     obj.SetParent(&Obj());
@@ -197,6 +201,27 @@ platform::SceneObject* Lixo::InstantiateAnimator(const platform::ObjectTemplate&
     if (auto* animador = obj.GetInChildren<platform::Animator>(true)) animador->SetTrigger(gatilho);
     engine.Destroy(obj, timeDestroy);
     return &obj;
+}
+
+void Lixo::DeslizaPara(platform::Vec2 destino, float segundos) {
+    ++deslize_;
+    if (segundos <= 0) {
+        Obj().SetPosition({destino.x, destino.y, 0});
+        return;
+    }
+    StartRoutine(Deslize(Obj().Position().XY(), destino, segundos, deslize_));
+}
+
+platform::Routine Lixo::Deslize(platform::Vec2 de, platform::Vec2 para, float segundos, int id) {
+    for (float t = 0; id == deslize_;) {
+        t = std::min(segundos, t + static_cast<float>(platform::Time::DeltaTime()));
+        const float u = t / segundos;
+        const float suave = u * u * (3 - 2 * u);
+        const auto p = platform::Vec2::Lerp(de, para, suave);
+        Obj().SetPosition({p.x, p.y, Obj().Position().z});
+        if (t >= segundos) break;
+        co_await platform::NextFrame();
+    }
 }
 
 Lixo& Lixo::Clone() {

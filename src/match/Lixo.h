@@ -15,6 +15,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Sprite.h"
 
@@ -50,8 +51,13 @@ class Lixo : public platform::Component {
     platform::ObjectTemplate modeloLixoSumindo;
     platform::ObjectTemplate modeloExplosaoOrganico;
     platform::ObjectTemplate modeloBolhaProtetora;
+    /// The bubble bursting, made where it was when the first touch pops it.
+    platform::ObjectTemplate modeloBolhaEstourando;
     /// Animated object with a world-text child that shows "x " and the combo size.
     platform::ObjectTemplate numeroAnimacaoModelo;
+    /// Where the clock is made, from the item's centre, in world units at the item's scale 1
+    /// (a larger item puts it farther out, so it stays at the same spot of the drawing).
+    platform::Vec2 posicaoRelogio{0, -0.5f};
 
     // State.
     Tipo tipo = Tipo::PLASTICO;
@@ -95,6 +101,9 @@ class Lixo : public platform::Component {
     platform::SceneObject* InstantiateExplosaoLixo(const platform::ObjectTemplate& modelo);
     platform::SceneObject* InstantiateAnimator(const platform::ObjectTemplate& modelo,
                                                const std::string& gatilho, float timeDestroy);
+    /// Glides the item to `destino` over `segundos` (at once for 0); a press on it stops the
+    /// glide where it is.
+    void DeslizaPara(platform::Vec2 destino, float segundos);
     /// The double power's copy: same kind, sprite and collecting time, 2 units nearer x = 0.
     Lixo& Clone();
 
@@ -114,10 +123,12 @@ class Lixo : public platform::Component {
     LNL_CLONEABLE(Lixo)
 
   private:
+    platform::Routine Deslize(platform::Vec2 de, platform::Vec2 para, float segundos, int id);
     void Varredura();
     /// The live driver, or nullptr (no match running, or its scene is gone).
     GameManager* Driver() const;
     LixoResources* Recursos() const;
 
     int64_t quadroDaVarredura_ = -1;  // the frame of this item's last sweep
+    int deslize_ = 0;                 // the glide in progress; a press or a new glide moves it on
 };

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "foundation/Database.h"
+#include "match/AvisosPartida.h"
 #include "match/GameManager.h"
 #include "match/Lixo.h"
 #include "match/LixoResources.h"
@@ -76,6 +77,9 @@ void Lixo::FinalizaCombo() {
 
 void Lixo::CortaBolhaProtetora() {
     protecaoUsada = true;
+    // The burst is drawn at the bubble's size, which is the item's.
+    if (auto* estouro = InstantiateExplosaoLixo(modeloBolhaEstourando))
+        estouro->localScale = Obj().localScale;
     if (bolhaProtetora) platform::Engine::Current().Destroy(*bolhaProtetora);
     bolhaProtetora = nullptr;
     if (auto* recursos = Recursos()) recursos->PlayAudioBolhaProtetora();
@@ -89,8 +93,13 @@ void Lixo::ExplodeOrganico() {
     if (auto* gm = Driver()) gm->pegouOrganico = true;
     auto& engine = platform::Engine::Current();
     engine.Destroy(Obj());
+    // The rest of the wave goes with it: each item vanishes in a puff, so the loss is seen.
     for (auto& lixo : inSceneList)
-        if (lixo) engine.Destroy(lixo->Obj());
+        if (lixo && lixo.Get() != this) {
+            lixo->InstantiateExplosaoLixo(lixo->modeloLixoSumindo);
+            engine.Destroy(lixo->Obj());
+        }
+    if (auto* gm = Driver(); gm && gm->avisos) gm->avisos->OndaPerdida();
     platform::Log::Info("Opss... orgânico!");
     inSceneList.clear();
 }

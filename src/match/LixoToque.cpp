@@ -34,6 +34,7 @@ void Lixo::OnPointerDown() {
         isDraggingNoLancamento = true;
         if (!varridoAgora) Varredura();
     } else if (gm->IsMecanicaColeta()) {
+        ++deslize_;  // the finger takes it where it is
         offset = Obj().Position().XY() - PonteiroNoMundo();
         if (Database::GetPoderLoja(ItemTipo::CONGELANTE)) gm->auxDedoCongelante = true;
     }
@@ -45,7 +46,8 @@ void Lixo::OnPointerEnter() {
 
 void Lixo::Varredura() {
     auto* gm = Driver();
-    if (!gm || !gm->IsMecanicaLancamento() || !platform::Pointer::IsHeld()) return;
+    if (!gm || gm->partidaEncerrada || !gm->IsMecanicaLancamento() || !platform::Pointer::IsHeld())
+        return;
     for (const auto& membro : *comboList)
         if (membro.Get() == this) return;
     quadroDaVarredura_ = platform::Time::FrameCount();
@@ -66,7 +68,8 @@ void Lixo::OnPointerDrag() {
 
 void Lixo::OnPointerUp() {
     auto* gm = Driver();
-    if (gm && gm->IsMecanicaColeta() && cestoDeColeta && !isDraggingNoLancamento)
+    if (gm && !gm->partidaEncerrada && gm->IsMecanicaColeta() && cestoDeColeta &&
+        !isDraggingNoLancamento)
         gm->ExecuteColeta(*this, cestoDeColeta.Get());
     if (Lixo* ultimo = lastInCombo.Get()) ultimo->FinalizaCombo();
     if (gm) gm->auxDedoCongelante = false;

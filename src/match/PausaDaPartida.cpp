@@ -9,6 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/BackKey.h"
 #include "platform/store/PreferenceStore.h"
+#include "toolkit/AbstractCliqueBounce.h"
 #include "toolkit/DialogoSimNao.h"
 #include "toolkit/PauseAudios.h"
 #include "toolkit/PauseGame.h"
@@ -77,12 +78,17 @@ void PausaDaPartida::Update() {
         Diz("Partida valendo");
     }
     if (!platform::BackKey::PressedThisFrame()) return;
-    if (dialogoSair && dialogoSair->Obj().ActiveSelf())
+    if (dialogoSair && dialogoSair->Obj().ActiveSelf()) {
         dialogoSair->Obj().SetActive(false);
-    else if (Pausada())
+    } else if (Pausada()) {
         Continua();
-    else
+    } else if (AbstractCliqueBounce* voltar = botaoVoltar.Get();
+               voltar && voltar->IsActiveAndEnabled()) {
+        // As a finger would: the click lock holds it while another button is busy.
+        if (!AbstractCliqueBounce::isBloqueado) voltar->OnUiPress();
+    } else {
         Pausa();
+    }
 }
 
 void PausaDaPartida::OnApplicationPause(bool paused) {

@@ -8,8 +8,8 @@
 /// that carries `pauseGame`), and "Sair", which asks "Sair da partida?" and, on yes, goes to
 /// `cenaMapa`. What the match has credited already (a mission's coins) stays: nothing is taken
 /// back, and the store is flushed on leaving, as it is on every pause.
-/// The back key closes the leave question when it is open, goes on when the panel is up, and
-/// pauses otherwise. Time never stays stopped after the match scene is gone.
+/// The back key closes the leave question when it is open, goes on when the panel is up, presses
+/// `botaoVoltar` (the results' way to the map) once the results show it, and pauses otherwise. Time never stays stopped after the match scene is gone.
 /// Log lines: "Partida valendo (faltam T s)" when the match time starts, "Partida pausada
 /// (faltam T s)" once the store is flushed, "De volta ao jogo: a partida segue pausada (faltam T s)", "Partida retomada
 /// (faltam T s)", "Saiu da partida (faltam T s)", T the match time left with two decimals.
@@ -22,6 +22,7 @@ namespace platform {
 class SceneObject;
 }
 
+class AbstractCliqueBounce;
 class DialogoSimNao;
 class GameManager;
 class PauseGame;
@@ -32,6 +33,7 @@ class PausaDaPartida : public platform::Component {
     platform::Ref<PauseGame> pauseGame;
     platform::Ref<platform::SceneObject> painel;
     platform::Ref<DialogoSimNao> dialogoSair;
+    platform::Ref<AbstractCliqueBounce> botaoVoltar;
     std::string cenaMapa;
 
     bool Pausada() const;

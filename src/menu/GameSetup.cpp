@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/Database.h"
+#include "menu/ItemEspacoMenu.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/UiText.h"
@@ -43,6 +44,12 @@ GameSetup& GameSetup::SelecionaLugar(int place) {
 void GameSetup::Awake() {
     if (!instance.IsLive()) instance.Set(this);
     AtualizaMoedasTela();
+}
+
+void GameSetup::SelecaoMenuMap(const ItemEspacoMenu& espaco) {
+    Seleciona({espaco.cenario, espaco.tipoEsquerdo, espaco.tipoDireito, espaco.personagemEsquerdo,
+               espaco.personagemDireito});
+    platform::Engine::Current().LoadScene(CENA_JOGO);
 }
 
 void GameSetup::Seleciona(const LugarPartida& lugar) {

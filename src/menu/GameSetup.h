@@ -3,8 +3,10 @@
 /// current at a time (`Instance()`); it stays readable after its scene is gone, so the match
 /// scene reads what the map chose. A record created while a living one exists leaves that one
 /// current. The five selection fields start at 0 and change only through a selection.
-/// SelecionaLugar fills the current record (creating one when none exists) with one of the six
-/// places, as picking it on the map does; a place outside 0..5 throws std::out_of_range.
+/// SelecaoMenuMap is the map's choice: it records the place pressed on the map and loads the
+/// match scene "Jogo". SelecionaLugar fills the current record (creating one when none exists)
+/// with one of the six places without loading anything, for a match opened from the command
+/// line; a place outside 0..5 throws std::out_of_range.
 #include <array>
 #include <cstdint>
 
@@ -15,6 +17,7 @@
 namespace platform {
 class UiText;
 }
+class ItemEspacoMenu;
 
 /// What one place of the map fixes for its match.
 struct LugarPartida {
@@ -34,7 +37,12 @@ class GameSetup : public platform::Component {
     /// Fills the current record with place `place` (0..5), creating the record when none exists.
     static GameSetup& SelecionaLugar(int place);
 
+    /// The name of the match scene, the one scene name the game's code fixes.
+    static constexpr const char* CENA_JOGO = "Jogo";
+
     void Awake() override;
+    /// Records the place pressed on the map and loads the match scene at the end of the frame.
+    void SelecaoMenuMap(const ItemEspacoMenu& espaco);
     /// Records a place's match (the map's selection, without loading the match).
     void Seleciona(const LugarPartida& lugar);
     /// Shows the stored coin total in the menu's coin counter, when this scene has one.

@@ -1,10 +1,15 @@
 #include "scenes/Cenas.h"
 
 #include "menu/GameSetup.h"
+#include "scenes/abertura/Abertura.h"
 #include "scenes/ajustes/TelaAjustes.h"
+#include "scenes/comum/Telas.h"
 #include "scenes/creditos/Creditos.h"
 #include "scenes/erro/Erro.h"
+#include "scenes/historia/Historia.h"
 #include "scenes/jogo/Jogo.h"
+#include "scenes/menu/Menu.h"
+#include "scenes/turma/Turma.h"
 #include "scenes/vitrine/Vitrine.h"
 #include "scenes/vitrine/VitrineLoja.h"
 #include "scenes/vitrine/VitrineMissao.h"
@@ -12,7 +17,11 @@
 #include "scenes/vitrine_avisos/VitrineAvisos.h"
 
 void RegistraCenas(platform::Engine& engine) {
+    RegisterAbertura(engine);
+    RegisterHistoria(engine);
+    RegisterMenu(engine);
     RegisterJogo(engine);
+    RegisterTurma(engine);
     RegisterErro(engine);
     RegisterAjustes(engine);
     RegisterCreditos(engine);
@@ -33,14 +42,12 @@ std::vector<std::string> CenasDoRobo() {
     return {"Jogo", CenaInicial()};
 }
 
-// Until the map exists, the game opens straight on a match at the first place.
 std::string CenaInicial() {
-    return "Jogo";
+    return telas::ABERTURA;
 }
 
-// Until the map exists, leaving a match starts the opening screen again.
 std::string CenaDoMapa() {
-    return CenaInicial();
+    return telas::MENU;
 }
 
 void EscolheLugar(int lugar) {

@@ -48,7 +48,7 @@ void TrailMouse::Update() {
         // the end of the last stroke and the start of this one, and the tip's first direction
         // would point from the old place.
         MoveTrailMouse();
-        if (trailRenderer) trailRenderer->Clear();
+        for (auto* fita : Obj().GetAll<platform::TrailDrawer>()) fita->Clear();
         if (render) renderPos = PosicaoNaTela(render->Obj());
         auxTimeReference = 0;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/Database.h"
+#include "platform/clock/AnchoredTrustedClock.h"
 #include "platform/clock/FakeDeviceClock.h"
 #include "platform/clock/ScopedTimeZone.h"
 #include "platform/clock/TrustedClock.h"
@@ -185,4 +186,30 @@ TEST_F(CronometroTest, ComDebugEscreveChaveETempoACadaQuadro) {
     engine.Frame(0.02);
     engine.Frame(0.02);
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"k   00:01:05", "k   00:01:05"}));
+}
+
+// The issue a child ran into: one start with the phone's clock a year ahead, then the clock set
+// right and the phone restarted. A countdown started after that runs its own length, not a year.
+TEST_F(CronometroTest, DepoisDeAcertarORelogioEReiniciarOTelefoneUmaContagemDuraOQueDeve) {
+    int64_t boot = 100 * DateTime::kTicksPerSecond;
+    std::string bootId = "boot-1";
+    auto ligaOJogo = [&] {
+        AnchoredTrustedClock::Sources fontes{[&] { return boot; }, [&] { return bootId; },
+                                             [&] { return aparelho->Now(); },
+                                             [&]() -> PreferenceStore* { return store.get(); }};
+        TrustedClock::SetInstance(std::make_shared<AnchoredTrustedClock>(fontes));
+    };
+    aparelho->Advance(365 * 24h);
+    ligaOJogo();
+    Novo(Cronometro::Escala::MINUTOS, 30).LigaCronometro("cronometro_missao");
+    aparelho->Set(inicio);  // set right, the same boot
+    boot = 5 * DateTime::kTicksPerSecond;
+    bootId = "boot-2";
+    ligaOJogo();
+    Cronometro& c = Novo(Cronometro::Escala::MINUTOS, 30);
+    c.LigaCronometro("cronometro_missao");
+    EXPECT_EQ(c.ToString(), " 00:30:00");
+    aparelho->Advance(30min);
+    boot += Ticks(30min).count();
+    EXPECT_FALSE(Cronometro::IsTempoAtivo("cronometro_missao"));
 }

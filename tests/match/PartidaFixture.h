@@ -43,7 +43,9 @@ inline constexpr const char* VALORES = R"({
              "tempoParaColeta": [7, 7, 7, 7, 7, 7, 7]},
   "paredes": {"lateral": [2, 40], "fundo": [60, 2]},
   "cestos": {"margemLateral": 2.1, "alturaSobreOChao": 1.5, "tamanho": [2.8, 2.6]},
-  "lixo": {"bolha": 3.3, "combo": {"tamanhoTexto": 0.9, "subida": 1.4}}
+  "lixo": {"bolha": 3.3, "relogio": [0, -0.5], "combo": {"tamanhoTexto": 0.9, "subida": 1.4}},
+  "coleta": {"margem": 0.15, "deslize": 0.6},
+  "placar": {"largura": 250, "altura": 92, "margem": 18, "tamanhoTexto": 58}
 })";
 
 inline std::vector<platform::Sprite> Sprites(const char* a, const char* b) {
@@ -117,8 +119,16 @@ struct Partida : ::testing::Test {
     }
     void Segundos(float s) { Passo(static_cast<int>(s / 0.02f + 0.5f)); }
 
-    /// Window pixels (top-left origin, y down) of a world point.
-    static Vec2 Janela(Vec2 mundo) { return {(mundo.x + 8) * 80, (5 - mundo.y) * 80}; }
+    /// Window pixels (top-left origin, y down) of a world point, through the camera now.
+    static Vec2 Janela(Vec2 mundo) {
+        const Vec2 c = platform::Camera::Main()->Centre();
+        return {(mundo.x - c.x + 8) * 80, (5 - (mundo.y - c.y)) * 80};
+    }
+    /// Moves the camera to a view centred on `centro`, as its glides do.
+    void Vista(Vec2 centro) {
+        platform::Camera::Main()->Obj().localPosition = {centro.x, centro.y, 0};
+        Passo();
+    }
     void Aperta(Vec2 mundo) {
         input->MouseButton(0, true, Janela(mundo));
         Passo();

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/app/InputScript.h"
+#include "platform/app/QuitSignals.h"
 #include "platform/app/Runtime.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/core/Log.h"
@@ -26,10 +27,8 @@ namespace {
 constexpr double kMaxFrameSeconds = 0.1;  // a stall never turns into one giant step
 constexpr double kTargetFrameSeconds = 1.0 / 60;
 
-void OpenStore(const Options& o) {
-    const std::filesystem::path dir =
-        o.dataDir.empty() ? DefaultDataDirectory() : std::filesystem::path(o.dataDir);
-    PreferenceStore::SetCurrent(SqliteStore::Open(dir));
+std::filesystem::path DataDirectory(const Options& o) {
+    return o.dataDir.empty() ? DefaultDataDirectory() : std::filesystem::path(o.dataDir);
 }
 
 void FeedScript(InputScript& script, double now, InputSystem& input, Display& display) {
@@ -64,6 +63,7 @@ bool PollEvents(Display& display, InputSystem& input) {
         if (display.HandleEvent(ev)) continue;
         switch (ev.type) {
             case SDL_QUIT:
+            case SDL_APP_TERMINATING:
                 running = false;
                 break;
             case SDL_MOUSEMOTION:
@@ -168,11 +168,12 @@ class FrameClock {
 
 int RunApp(const Options& o, const GameHooks& hooks) {
     if (o.seed) Random::SeedAll(*o.seed);
-    OpenStore(o);
     if (o.dumpPrefs) {
-        std::puts(DumpPreferencesJson(PreferenceStore::Current()).c_str());
+        std::puts(DumpPreferencesJson(SqliteStore::ReadOnly(DataDirectory(o))).c_str());
         return 0;
     }
+    CatchQuitSignals();
+    PreferenceStore::SetCurrent(SqliteStore::Open(DataDirectory(o)));
     std::optional<InputScript> script;
     if (!o.script.empty()) script = LoadScript(o);
 
@@ -186,10 +187,8 @@ int RunApp(const Options& o, const GameHooks& hooks) {
     SoundLibrary::Shared().PrepareAll();
     Engine& engine = runtime.GetEngine();
     Display& display = *runtime.Screen();
-    display.SetPauseListener([&engine](bool paused) {
-        engine.ApplicationPause(paused);
-        if (paused) PreferenceStore::Current().Flush();
-    });
+    // The engine flushes the store on pause and on quit.
+    display.SetPauseListener([&engine](bool paused) { engine.ApplicationPause(paused); });
 
     hooks.registerScenes(engine);
     const std::string scene = o.scene.empty() ? hooks.openingScene : o.scene;
@@ -214,6 +213,7 @@ int RunApp(const Options& o, const GameHooks& hooks) {
                   : (o.headless ? std::optional<double>(kHeadlessFrameSeconds) : std::nullopt));
     int exitCode = 0;
     for (int64_t frame = 0; !o.frames || frame < *o.frames; ++frame) {
+        if (QuitSignal()) break;
         if (!display.IsHeadless() && !PollEvents(display, runtime.Input())) break;
         if (script) FeedScript(*script, Time::RealtimeSinceStartup(), runtime.Input(), display);
         engine.Frame(clock.Next());
@@ -243,7 +243,6 @@ int RunApp(const Options& o, const GameHooks& hooks) {
         clock.Pace();
     }
     engine.ApplicationQuit();
-    PreferenceStore::Current().Flush();
     return exitCode;
 }
 

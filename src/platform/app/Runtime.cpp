@@ -24,6 +24,7 @@ Runtime::Runtime(const RuntimeOptions& options) {
     input_->SetUiHitTester([](Vec2 screen) { return UiElementAt(screen); });
     input_->SetSortKeyProvider([](const SceneObject& o) { return FromFolded(WorldSortKey(o)); });
     animation_ = std::make_unique<AnimationSystem>(*engine_);
+    flush_ = std::make_unique<FlushOnLeave>(*engine_);
     if (options.display) {
         DisplayOptions d;
         d.width = options.width;
@@ -38,6 +39,7 @@ Runtime::Runtime(const RuntimeOptions& options) {
 Runtime::~Runtime() {
     if (display_) display_->Detach();
     display_.reset();
+    flush_.reset();
     animation_.reset();
     input_.reset();
     physics_.reset();

@@ -1,8 +1,8 @@
 #pragma once
 /// An engine with every service installed, in the order their lifetimes need: sound first (it
-/// outlives the players), then the engine, then physics, input, animation and the display (all
-/// gone before the engine). The app runs one; scene tests make their own, headless and often
-/// without a display.
+/// outlives the players), then the engine, then physics, input, animation, the store flush at pause
+/// and quit and the display (all gone before the engine). The app runs one; scene tests make their
+/// own, headless and often without a display.
 #include <memory>
 
 #include "platform/anim/AnimationSystem.h"
@@ -11,6 +11,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/Display.h"
+#include "platform/store/FlushOnLeave.h"
 
 namespace platform {
 
@@ -46,6 +47,7 @@ class Runtime {
     std::unique_ptr<PhysicsSystem> physics_;
     std::unique_ptr<InputSystem> input_;
     std::unique_ptr<AnimationSystem> animation_;
+    std::unique_ptr<FlushOnLeave> flush_;
     std::unique_ptr<Display> display_;
 };
 

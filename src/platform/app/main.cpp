@@ -8,6 +8,7 @@
 #include "bot/JogadorRobo.h"
 #include "platform/app/App.h"
 #include "platform/app/Options.h"
+#include "platform/app/QuitSignals.h"
 #include "platform/core/Ref.h"
 #include "scenes/Cenas.h"
 
@@ -42,7 +43,10 @@ int main(int argc, char** argv) {
         return [robo] { return !robo || robo->PartidaTerminada(); };
     };
     try {
-        return platform::RunApp(parsed.options, hooks);
+        const int code = platform::RunApp(parsed.options, hooks);
+        // The progress is flushed: now die of the signal that asked to quit, if one did.
+        platform::DieOfQuitSignal();
+        return code;
     } catch (const platform::UsageError& e) {
         std::fprintf(stderr, "lixo-no-lugar: %s\n", e.what());
         return 2;

@@ -63,10 +63,9 @@ void AnchoredTrustedClock::Anchor(PreferenceStore* store) {
         // Same boot as the last run: the boot clock tells exactly how much time has passed,
         // whatever the device clock now says.
         trusted = *lastUtc + (boot - *lastBoot);
-    } else if (lastUtc) {
-        // A new boot: the device clock is all we have, but it may not take us back in time.
-        trusted = std::max(trusted, *lastUtc);
     }
+    // A new boot takes the device clock as it is, even behind the last time seen: a clock that
+    // was wrong once must not stay in the trusted time for good. Only this run never goes back.
     if (anchored_) trusted = std::max(trusted, lastUtc_);
     anchorUtc_ = trusted;
     anchorBoot_ = boot;

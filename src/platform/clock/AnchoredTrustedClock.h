@@ -3,8 +3,9 @@
 /// plus the time elapsed on the boot clock (CLOCK_BOOTTIME, which also counts sleep), so moving
 /// the device clock changes nothing. The last trusted time seen is kept in the preference store
 /// with the boot it belongs to: a later run in the same boot continues from it, and after a
-/// reboot the clock takes the device clock but never goes below that last time. It never runs
-/// backward. Its limits are told in the developers' notes (trusted clock).
+/// reboot the clock takes the device clock as it is, so a clock that was wrong at one boot heals
+/// at the next. It never runs backward within a boot. Its limits are told in the README
+/// (trusted clock).
 #include <functional>
 #include <memory>
 #include <string>

@@ -391,6 +391,8 @@ void Engine::ApplicationPause(bool paused) {
         auto c = components_[i];
         if (!c->IsDestroyed() && c->awoken_) Guard([&] { c->OnApplicationPause(paused); });
     }
+    for (size_t i = 0; i < systems_.size(); ++i)
+        if (systems_[i]) systems_[i]->ApplicationPaused(paused);
 }
 
 void Engine::ApplicationQuit() {
@@ -398,6 +400,8 @@ void Engine::ApplicationQuit() {
         auto c = components_[i];
         if (!c->IsDestroyed() && c->awoken_) Guard([&] { c->OnApplicationQuit(); });
     }
+    for (size_t i = 0; i < systems_.size(); ++i)
+        if (systems_[i]) systems_[i]->ApplicationQuitting();
 }
 
 // ---- component lifecycle ----

@@ -21,6 +21,10 @@ class EngineSystem {
     virtual void ComponentGone(Component& /*component*/) {}
     /// The current scene is about to be torn down.
     virtual void SceneUnloading() {}
+    /// The application was paused or resumed, after every component heard of it.
+    virtual void ApplicationPaused(bool /*paused*/) {}
+    /// The application is quitting, after every component heard of it.
+    virtual void ApplicationQuitting() {}
 };
 
 }  // namespace platform

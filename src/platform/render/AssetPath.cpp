@@ -39,6 +39,10 @@ const std::string& BesideExecutable() {
         std::error_code ec;
         if (!exe.empty() && std::filesystem::is_directory(exe + "/assets", ec))
             return exe + "/assets";
+        // Installed: PREFIX/bin/lixo-no-lugar with its art in PREFIX/share/lixo-no-lugar.
+        const std::string instalado = exe + "/../share/lixo-no-lugar/assets";
+        if (!exe.empty() && std::filesystem::is_directory(instalado, ec))
+            return std::filesystem::path(instalado).lexically_normal().string();
         return Absolute("assets");
     }();
     return dir;

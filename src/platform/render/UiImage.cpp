@@ -14,9 +14,12 @@ Quad PlacedQuad(const UiPlacement& pl, Rect local) {
     const Vec2 centre = m.Apply({local.x + local.w / 2, local.y + local.h / 2});
     // A negative scale on the element or an ancestor mirrors it.
     const bool mirrored = pl.toCanvas.Determinant() < 0;
+    // A mirrored placement is a turn followed by a sideways mirror; the matrix's own angle is
+    // that of its first column, which the mirror turned round, so the turn is half a circle off.
+    const float turn = m.RotationDegrees() + (mirrored ? 180.f : 0.f);
     return {centre,
             {local.w * std::fabs(scale.x), local.h * std::fabs(scale.y)},
-            m.RotationDegrees(),
+            turn,
             mirrored,
             false};
 }

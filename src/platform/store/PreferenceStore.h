@@ -1,8 +1,8 @@
 #pragma once
 /// The persistent key-value preference store: integer and text values under case-sensitive keys.
 /// Writes are visible at once to readers; they become durable at Flush() (and at pause and quit,
-/// which the app turns into Flush()). One store is current at a time (`Current()`); tests install
-/// an in-memory one.
+/// which the engine turns into Flush(): see FlushOnLeave). One store is current at a time
+/// (`Current()`); tests install an in-memory one.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,7 +13,7 @@
 namespace platform {
 
 class PreferenceStore {
-public:
+  public:
     virtual ~PreferenceStore() = default;
 
     virtual std::optional<int64_t> FindInt(std::string_view key) const = 0;

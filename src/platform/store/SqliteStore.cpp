@@ -1,6 +1,7 @@
 #include "platform/store/SqliteStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "platform/core/Log.h"
 
@@ -26,14 +27,17 @@ sqlite3_stmt* Prepare(sqlite3* db, const char* sql) {
 
 }  // namespace
 
-SqliteStore::SqliteStore(sqlite3* db, std::filesystem::path file, MemoryStore loaded)
-    : db_(db), file_(std::move(file)), cache_(std::move(loaded)) {}
+SqliteStore::SqliteStore(sqlite3* db, std::filesystem::path file, MemoryStore loaded, int lock)
+    : db_(db), lock_(lock), file_(std::move(file)), cache_(std::move(loaded)) {}
 
 SqliteStore::~SqliteStore() {
     Flush();
     for (sqlite3_stmt* s : {sql_.begin, sql_.commit, sql_.rollback, sql_.upsert, sql_.remove})
         sqlite3_finalize(s);
     sqlite3_close_v2(db_);
+    // Last: closing any descriptor of the file drops every lock this process holds on it,
+    // SQLite's included.
+    if (lock_ >= 0) ::close(lock_);
 }
 
 bool SqliteStore::PrepareStatements() {

@@ -2,9 +2,10 @@
 /// The preference store kept in a SQLite file (mode 0600, WAL) inside a data directory.
 /// Reads come from memory; writes are visible at once and become durable together, in one
 /// transaction, at Flush() (the destructor flushes too). Open() never fails and never destroys
-/// a file: a file that is corrupt or not a store is renamed aside and a fresh one started; a
-/// directory that cannot be written yields an in-memory store holding what could be read.
-/// Each of those outcomes writes one clear log line.
+/// a file: a file that is damaged or not a store is renamed aside exactly as it was found, and a
+/// fresh one started with every value that could still be read from it; a directory that cannot
+/// be written, or a file another copy of the game holds, yields an in-memory store holding what
+/// could be read. Each of those outcomes writes one clear log line.
 #include <filesystem>
 #include <map>
 
@@ -22,6 +23,10 @@ class SqliteStore : public PreferenceStore {
     /// The store of `directory` (created if missing): a SqliteStore, or a MemoryStore when the
     /// directory cannot be written.
     static std::shared_ptr<PreferenceStore> Open(const std::filesystem::path& directory);
+    /// What --dump-prefs shows: the store of `directory` read from a private copy, so that
+    /// nothing in the directory is created, changed or moved. A missing file is an empty store;
+    /// a damaged one gives what can still be read, a foreign one nothing, each with a log line.
+    static MemoryStore ReadOnly(const std::filesystem::path& directory);
 
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
@@ -38,8 +43,9 @@ class SqliteStore : public PreferenceStore {
 
     const std::filesystem::path& FilePath() const { return file_; }
 
-    /// Takes ownership of an open connection whose table is ready and whose rows are `loaded`.
-    SqliteStore(sqlite3* db, std::filesystem::path file, MemoryStore loaded);
+    /// Takes ownership of an open connection whose table is ready and whose rows are `loaded`,
+    /// and of `lock`, a descriptor of the file that holds the game's lock on it (-1 for none).
+    SqliteStore(sqlite3* db, std::filesystem::path file, MemoryStore loaded, int lock = -1);
 
   private:
     /// The statements of a flush, prepared once: parsing SQL on every save cost more than the
@@ -56,6 +62,7 @@ class SqliteStore : public PreferenceStore {
     bool WritePending();
 
     sqlite3* db_;
+    int lock_;
     Statements sql_;
     std::filesystem::path file_;
     MemoryStore cache_;

@@ -13,8 +13,8 @@
 #include "platform/render/UiImage.h"
 #include "platform/render/UiRect.h"
 #include "platform/render/UiText.h"
-#include "scenes/Cenas.h"
-#include "scenes/TelaDeCartao.h"
+#include "scenes/comum/Telas.h"
+#include "scenes/comum/TelaDeCartao.h"
 #include "toolkit/AplicaAjustes.h"
 #include "toolkit/BotaoPilula.h"
 #include "toolkit/BotaoRedondo.h"
@@ -160,7 +160,7 @@ void Chave(SceneObject& linha, bool (*le)(), void (*grava)(bool)) {
 
 void Monta(platform::Scene& cena) {
     auto& cartao =
-        BuildTelaDeCartao(cena, "Ajustes", "svg/ui_icone_ajustes.svg", CARTAO, CenaInicial());
+        BuildTelaDeCartao(cena, "Ajustes", "svg/ui_icone_ajustes.svg", CARTAO, telas::ABERTURA);
     const Color roxo = Color::Rgb(142, 84, 233), laranja = Color::Rgb(243, 140, 40);
     const Color azul = Color::Rgb(46, 134, 222), rosa = Color::Rgb(232, 67, 147);
     Volume(Linha(cartao, 0, "LinhaMusica", "svg/ui_icone_musica.svg", roxo, "Música",

@@ -7,8 +7,8 @@
 #include "platform/render/UiImage.h"
 #include "platform/render/UiRect.h"
 #include "platform/render/UiText.h"
-#include "scenes/Cenas.h"
-#include "scenes/TelaDeCartao.h"
+#include "scenes/comum/Telas.h"
+#include "scenes/comum/TelaDeCartao.h"
 #include "scenes/ValoresCena.h"
 
 using platform::Color;
@@ -92,7 +92,7 @@ void Privacidade(SceneObject& cartao, const JsonValue& p) {
 void Monta(platform::Scene& cena) {
     const JsonValue valores = LeValoresCena("creditos.json");
     auto& cartao =
-        BuildTelaDeCartao(cena, "Créditos", "svg/ui_icone_creditos.svg", CARTAO, CenaInicial());
+        BuildTelaDeCartao(cena, "Créditos", "svg/ui_icone_creditos.svg", CARTAO, telas::ABERTURA);
     int indice = 0;
     for (const JsonValue& secao : valores["secoes"].Items()) Secao(cartao, indice++, secao);
     Privacidade(cartao, valores["privacidade"]);

@@ -1,5 +1,6 @@
 #include "scenes/jogo/Jogo.h"
 
+#include "match/AvisosPartida.h"
 #include "match/GameManager.h"
 #include "match/Pontuacao.h"
 #include "match/ProgressBar.h"
@@ -10,6 +11,8 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/UiText.h"
+#include "scenes/comum/Telas.h"
+#include "scenes/jogo/JogoAvisos.h"
 #include "scenes/jogo/JogoBarraDeTempo.h"
 #include "scenes/jogo/JogoCamera.h"
 #include "scenes/jogo/JogoCenario.h"
@@ -23,8 +26,10 @@
 #include "scenes/jogo/JogoResultados.h"
 #include "scenes/jogo/JogoTutorial.h"
 #include "scenes/jogo/JogoValores.h"
+#include "scenes/turma/TurmaValores.h"
 #include "stage/Personagens.h"
 #include "stage/Rabiscos.h"
+#include "toolkit/MontaNotificacoes.h"
 #include "toolkit/SomDaCena.h"
 
 using platform::Vec2;
@@ -45,6 +50,12 @@ void ConstroiJogo(platform::Scene& scene) {
     const Vec2 tamanho{2 * vistas.tamanho * tela.x / tela.y, 2 * vistas.tamanho};
 
     BuildSoundManager(scene);
+    // The backgrounds of the screens around the match, hidden here; built in the match too so
+    // that a game opened straight on a match still finds the place just played on its map.
+    telas::BuildPersistente(scene);
+    // The roster's friend plays along: it scores at the end of the match, told by the notices.
+    BuildConfigTurma(scene);
+    BuildNotificacoes(scene);
     BuildCameraDoJogo(scene,
                       {vistas.cima, vistas.centro, vistas.baixo, vistas.tamanho, vistas.duracao});
     // Opened with nothing chosen (straight from the command line), the match is at place 0.
@@ -69,6 +80,7 @@ void ConstroiJogo(platform::Scene& scene) {
     gm.BarraDeTempo = &BuildBarraDeTempo(scene, canvas);
     BuildPoderesAtivos(scene, canvas);
     gm.pontuacao = &BuildResultados(scene, canvas).Obj();
+    gm.avisos = &BuildAvisos(scene, tamanho.y);
     // After the results, so that a mission completed by the match's end shows in front of them.
     gm.notificacoes = &BuildAvisoMissao(canvas);
     // Last on the canvas: the pause covers everything, the results and notices too.

@@ -11,6 +11,7 @@
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/SpriteDisplay.h"
 #include "platform/render/WorldText.h"
+#include "scenes/jogo/DentroDaVista.h"
 
 using platform::Color;
 using platform::Ease;
@@ -96,8 +97,42 @@ platform::ObjectTemplate ModeloBolhaProtetora(float diametro) {
             }};
 }
 
-platform::ObjectTemplate ModeloNumeroCombo(float tamanhoTexto, float subida) {
-    return {"NumeroCombo", [tamanhoTexto, subida](platform::SceneObject& obj) {
+platform::ObjectTemplate ModeloBolhaEstourando(float diametro) {
+    return {"BolhaEstourando", [diametro](platform::SceneObject& obj) {
+                auto& p = Rajada(obj, 22, 0.6f);
+                p.startLifetime = {0.25f, 0.5f};
+                p.startSpeed = {2.5f, 4.5f};
+                p.startSize = {0.12f, 0.26f};
+                p.endSizeFactor = 0.4f;
+                p.startColorA = Color::Rgb(200, 240, 255);
+                p.startColorB = Color::Rgb(255, 255, 255, 220);
+                p.emitRadius = diametro * 0.3f;
+                // The bubble's own picture swells and fades: the pop is seen where it was.
+                obj.Add<platform::SpriteDisplay>([&](platform::SpriteDisplay& s) {
+                    s.sprite = platform::Sprite("svg/ui_bolha.svg");
+                    s.sprite.worldSize = {diametro, diametro};
+                    s.sortingLayerName = CAMADA_EFEITOS;
+                    s.sortingOrder = -1;
+                });
+                auto clip = std::make_shared<platform::AnimationClip>("estourando");
+                clip->ScaleXY("").Key(0, Vec2{1, 1}).Key(0.2, Vec2{1.45f, 1.45f}, Ease::EaseOut);
+                clip->Alpha("").Key(0, 0.9f).Key(0.22, 0.f);
+                auto controlador = std::make_shared<platform::AnimatorController>();
+                controlador->AddState("estourando", clip);
+                obj.Add<platform::Animator>(
+                    [&](platform::Animator& a) { a.SetController(controlador); });
+            }};
+}
+
+platform::ObjectTemplate ModeloNumeroCombo(float tamanhoTexto, float subida, float faixaDoHud) {
+    return {"NumeroCombo", [tamanhoTexto, subida, faixaDoHud](platform::SceneObject& obj) {
+                // An item locked high up would send its counter behind the time bar.
+                obj.Add<DentroDaVista>([&](DentroDaVista& d) {
+                    d.acima = 0.4f + subida + tamanhoTexto * 0.7f;
+                    d.abaixo = 0.1f;
+                    d.meiaLargura = tamanhoTexto * 1.2f;
+                    d.faixaDoHud = faixaDoHud;
+                });
                 auto& texto = platform::Engine::Current().Create("Texto", &obj);
                 texto.Add<platform::WorldText>([&](platform::WorldText& t) {
                     t.fontSize = tamanhoTexto;

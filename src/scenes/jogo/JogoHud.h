@@ -5,3 +5,7 @@
 #include "platform/core/Json.h"
 
 const platform::JsonValue& ValoresHud();
+
+/// World units that `pixels` of the HUD's 1280 x 800 reference layout cover on the screen of
+/// now, for a view `alturaVisivel` world units tall.
+float ReferenciaNoMundo(float pixels, float alturaVisivel);

@@ -8,6 +8,7 @@
 #include "platform/physics/BoxShape.h"
 #include "platform/render/SpriteDisplay.h"
 #include "scenes/jogo/JogoEfeitos.h"
+#include "scenes/jogo/JogoHud.h"
 #include "scenes/jogo/JogoRelogio.h"
 #include "scenes/jogo/JogoValores.h"
 
@@ -34,6 +35,13 @@ platform::SceneObject& Cesto(platform::Scene& scene, const char* nome, Vec2 posi
 
 }  // namespace
 
+float FaixaDoHud(const platform::JsonValue& valores, float alturaVisivel) {
+    // The score pill in the top-left corner reaches lowest (the time bar ends above it); a few
+    // pixels more keep a drawing from touching it.
+    const auto& p = valores["placar"];
+    return ReferenciaNoMundo(p["margem"].AsFloat() + p["altura"].AsFloat() + 8, alturaVisivel);
+}
+
 PecasPartida BuildPecasPartida(platform::Scene& scene, const platform::JsonValue& valores,
                                Vec2 centroColeta, Vec2 tamanhoColeta) {
     PecasPartida pecas;
@@ -52,12 +60,20 @@ PecasPartida BuildPecasPartida(platform::Scene& scene, const platform::JsonValue
     const float y = centroColeta.y - tamanhoColeta.y * 0.5f + c["alturaSobreOChao"].AsFloat();
     pecas.cestoEsquerdo = &Cesto(scene, "CestoEsquerdo", {centroColeta.x - x, y}, tamanho);
     pecas.cestoDireito = &Cesto(scene, "CestoDireito", {centroColeta.x + x, y}, tamanho);
+
+    const float margem = valores["coleta"]["margem"].AsFloat();
+    const float faixa = FaixaDoHud(valores, tamanhoColeta.y);
+    pecas.faixaDoHud = faixa;
+    pecas.areaDeColeta = {centroColeta.x - tamanhoColeta.x * 0.5f + margem,
+                          centroColeta.y - tamanhoColeta.y * 0.5f + margem,
+                          tamanhoColeta.x - 2 * margem, tamanhoColeta.y - faixa - 2 * margem};
     return pecas;
 }
 
-platform::ObjectTemplate ModeloLixo(const platform::JsonValue& valores) {
+platform::ObjectTemplate ModeloLixo(const platform::JsonValue& valores, float faixaDoHud) {
     const auto& l = valores["lixo"];
     const float bolha = l["bolha"].AsFloat();
+    const Vec2 relogio = LeVetor(l["relogio"]);
     const float tamanhoCombo = l["combo"]["tamanhoTexto"].AsFloat();
     const float subida = l["combo"]["subida"].AsFloat();
     return {"Lixo", [=](platform::SceneObject& obj) {
@@ -79,7 +95,9 @@ platform::ObjectTemplate ModeloLixo(const platform::JsonValue& valores) {
                     lixo.modeloLixoSumindo = ModeloLixoSumindo();
                     lixo.modeloExplosaoOrganico = ModeloExplosaoOrganico();
                     lixo.modeloBolhaProtetora = ModeloBolhaProtetora(bolha);
-                    lixo.numeroAnimacaoModelo = ModeloNumeroCombo(tamanhoCombo, subida);
+                    lixo.modeloBolhaEstourando = ModeloBolhaEstourando(bolha);
+                    lixo.numeroAnimacaoModelo = ModeloNumeroCombo(tamanhoCombo, subida, faixaDoHud);
+                    lixo.posicaoRelogio = relogio;
                 });
             }};
 }
@@ -99,7 +117,9 @@ GameManager& BuildGameManager(platform::Scene& scene, const platform::JsonValue&
     });
     return obj.Add<GameManager>([&](GameManager& gm) {
         AplicaValoresPartida(gm, valores);
-        gm.lixoModelo = ModeloLixo(valores);
+        gm.lixoModelo = ModeloLixo(valores, pecas.faixaDoHud);
+        gm.areaDeColeta = pecas.areaDeColeta;
+        gm.deslizeParaColeta = valores["coleta"]["deslize"].AsFloat();
         gm.paredesLimite = pecas.paredes;
         gm.cestoEsquerdo = pecas.cestoEsquerdo;
         gm.cestoDireito = pecas.cestoDireito;

@@ -12,6 +12,7 @@
 #include "platform/render/UiImage.h"
 #include "platform/render/UiRect.h"
 #include "platform/render/UiText.h"
+#include "toolkit/AbstractCliqueBounce.h"
 #include "toolkit/BotaoPilula.h"
 #include "toolkit/BotaoRedondo.h"
 #include "toolkit/CliqueAcao.h"
@@ -129,6 +130,9 @@ PausaDaPartida& BuildPausa(platform::Scene& scene, SceneObject& canvas, GameMana
         if (ref) ref->PerguntaSeSai();
     };
     pausa.painel = &painel;
+    if (gm.pontuacao)
+        if (SceneObject* mapa = gm.pontuacao->Find("Botoes/BotaoMapa"))
+            pausa.botaoVoltar = mapa->Get<AbstractCliqueBounce>();
 
     pausa.dialogoSair = &BuildDialogoSimNao(
         canvas, "Sair da partida?", DESCRICAO_SAIR,

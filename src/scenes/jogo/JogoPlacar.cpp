@@ -28,8 +28,20 @@ platform::UiText& BuildPlacar(platform::SceneObject& canvas, const platform::Jso
     auto& painel = Filho(canvas, "Placar");
     painel.Add<platform::UiRect>().Set({0, 1}, {0, 1}, {0, 1}, {largura, altura});
     painel.localPosition = {margem, -margem, 0};
-    painel.Add<platform::UiImage>([&](platform::UiImage& i) {
-        i.color = Color(1, 1, 1, 0.92f);
+    // Opaque, on a soft shadow: a white cloud of the scenery behind it must not show through
+    // or blend into its edge.
+    auto& sombra = Filho(painel, "Sombra");
+    sombra.Add<platform::UiRect>().Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {6, 6});
+    sombra.localPosition = {0, -4, 0};
+    sombra.Add<platform::UiImage>([&](platform::UiImage& i) {
+        i.color = Color::Rgb(40, 52, 90, 70);
+        i.cornerRadius = altura * 0.5f + 3;
+        i.raycastTarget = false;
+    });
+    auto& fundo = Filho(painel, "Fundo");
+    fundo.Add<platform::UiRect>().Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
+    fundo.Add<platform::UiImage>([&](platform::UiImage& i) {
+        i.color = Color::White();
         i.cornerRadius = altura * 0.5f;
         i.raycastTarget = false;
     });

@@ -21,8 +21,8 @@ using platform::Vec2;
 
 namespace {
 
-// Ribbon behind, particles over it, the tip on top.
-enum Ordem { FITA, PARTICULAS, PONTA };
+// The dark rim behind the ribbon, the ribbon, particles over it, the tip on top.
+enum Ordem { CONTORNO = -1, FITA, PARTICULAS, PONTA };
 
 platform::Color Cor(const JsonValue& hex, float alfa = 1) {
     platform::Color c = Util::HexToColor(hex.AsString());
@@ -38,16 +38,39 @@ platform::FloatRange Faixa(const JsonValue& v) {
     return {v[0].AsFloat(), v[1].AsFloat()};
 }
 
-void Fita(SceneObject& obj, const JsonValue& f, const std::string& camada) {
+platform::Color Escurece(platform::Color c, float fator, float alfa) {
+    return {c.r * fator, c.g * fator, c.b * fator, alfa};
+}
+
+void Fita(SceneObject& obj, const JsonValue& f, const JsonValue& contorno,
+          const std::string& camada) {
+    const float tempo = f["tempo"].AsFloat();
+    const Vec2 largura{f["largura"][0].AsFloat(), f["largura"][1].AsFloat()};
+    const platform::Color inicio = Cor(f["cor"][0], f["alfa"][0].AsFloat());
+    const platform::Color fim = Cor(f["cor"][1], f["alfa"][1].AsFloat());
     obj.Add<platform::TrailDrawer>([&](platform::TrailDrawer& t) {
-        t.time = f["tempo"].AsFloat();
-        t.startWidth = f["largura"][0].AsFloat();
-        t.endWidth = f["largura"][1].AsFloat();
-        t.startColor = Cor(f["cor"][0], f["alfa"][0].AsFloat());
-        t.endColor = Cor(f["cor"][1], f["alfa"][1].AsFloat());
+        t.time = tempo;
+        t.startWidth = largura.x;
+        t.endWidth = largura.y;
+        t.startColor = inicio;
+        t.endColor = fim;
         t.minVertexDistance = 0.04f;
         t.sortingLayerName = camada;
         t.sortingOrder = FITA;
+    });
+    // A darker rim of the ribbon's own colour under it: a light ribbon still shows on a pale
+    // sky, a dark one on a dark lawn.
+    const float borda = contorno["largura"].AsFloat();
+    const float fator = contorno["escurece"].AsFloat();
+    obj.Add<platform::TrailDrawer>([&](platform::TrailDrawer& t) {
+        t.time = tempo;
+        t.startWidth = largura.x + borda;
+        t.endWidth = largura.y + borda * 0.5f;
+        t.startColor = Escurece(inicio, fator, contorno["alfa"].AsFloat());
+        t.endColor = Escurece(fim, fator, 0);
+        t.minVertexDistance = 0.04f;
+        t.sortingLayerName = camada;
+        t.sortingOrder = CONTORNO;
     });
 }
 
@@ -76,7 +99,7 @@ SceneObject& Rabisco(platform::Scene& scene, SceneObject& pai, const std::string
                      const JsonValue& r, const JsonValue& geral) {
     const std::string camada = geral["camada"].AsString();
     auto& obj = scene.Create("Rabisco_" + nome, &pai);
-    Fita(obj, r["fita"], camada);
+    Fita(obj, r["fita"], geral["contorno"], camada);
     auto& particulas = Particulas(obj, r["particulas"], camada);
     auto& som = obj.Add<platform::SoundPlayer>([&](platform::SoundPlayer& s) {
         s.SetClip(platform::SoundLibrary::Shared().Get(geral["som"].AsString()));

@@ -12,6 +12,7 @@
 #include "platform/render/UiRect.h"
 #include "platform/render/UiText.h"
 #include "scenes/jogo/JogoHud.h"
+#include "scenes/jogo/JogoResultadosBotoes.h"
 #include "toolkit/Util.h"
 
 using platform::Color;
@@ -181,6 +182,7 @@ Pontuacao& BuildResultados(Scene& cena, SceneObject& canvas) {
     auto& botoes = cena.Create("Botoes", &painel);
     botoes.Add<UiRect>().Set({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {1040, v["alturaBotoes"].AsFloat()});
     botoes.localPosition = {0, 8};
+    BuildBotoesResultados(cena, botoes);
 
     painel.SetActive(false);
     return pontuacao;

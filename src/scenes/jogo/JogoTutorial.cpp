@@ -20,6 +20,7 @@
 #include "scenes/jogo/JogoTutorialPecas.h"
 #include "stage/PersonagemLixeira.h"
 #include "stage/Tutorial.h"
+#include "toolkit/Util.h"
 
 namespace {
 
@@ -168,8 +169,13 @@ SceneObject& TelaOrganico(Pecas& p, SceneObject& raiz, Tutorial& t, const JsonVa
     const float grande = o["tamanho"].AsFloat();
     const float y = o["centroY"].AsFloat();
     const float aro = grande * o["aro"].AsFloat();
-    p.Caixa(tela, "Halo", {0, y}, {aro * 1.02f, aro * 1.02f}, 10, Cor(0xffffff, 0.92f)).shape =
+    // A white rim, then a warm brown inside (the colour of the organic bin): pale samples (a
+    // fish bone, an egg shell) stand out on it as well as the bright ones.
+    p.Caixa(tela, "Halo", {0, y}, {aro * 1.02f, aro * 1.02f}, 10, Cor(0xffffff, 0.95f)).shape =
         platform::ShapeKind::Circle;
+    p.Caixa(tela, "Disco", {0, y}, {aro * 0.86f, aro * 0.86f}, 10,
+            Util::HexToColor(o["corDisco"].AsString()))
+        .shape = platform::ShapeKind::Circle;
     const float tamanhoSprite = v["lixo"]["tamanhoSprite"].AsFloat();
     t.organico = &p.Trocavel(tela, "Organico", {0, y}, grande, tamanhoSprite, 11);
     p.Figura(tela, "Proibido", "svg/picto_proibido.svg", {0, y}, grande * o["aro"].AsFloat(), 12);

@@ -86,16 +86,43 @@ TEST(TrustedClock, OutraExecucaoNoMesmoBootContinuaDoQueFoiGuardado) {
     EXPECT_EQ(AnchoredTrustedClock(t.Sources()).Now() - visto, Ticks(1h));
 }
 
-TEST(TrustedClock, DepoisDeReiniciarSegueOAparelhoMasNuncaVoltaAntesDoUltimoVisto) {
+TEST(TrustedClock, DepoisDeReiniciarSegueOAparelhoComoEleEstiver) {
     Telefone t;
-    DateTime visto = AnchoredTrustedClock(t.Sources()).Now();
-    t.Reinicia();
-    t.device.Advance(2h);
-    EXPECT_EQ(AnchoredTrustedClock(t.Sources()).Now(), t.device.Now());
-    t.Reinicia();
-    t.bootId = "boot-3";
-    t.device.Set(visto - 30 * 24h);
-    EXPECT_EQ(AnchoredTrustedClock(t.Sources()).Now() - visto, Ticks(2h));
+    AnchoredTrustedClock(t.Sources()).Now();
+    int boots = 1;
+    for (Ticks mudanca : {Ticks(2h), Ticks(-30 * 24h)}) {
+        t.Reinicia();
+        t.bootId = "boot-" + std::to_string(++boots);
+        t.device.Advance(mudanca);
+        EXPECT_EQ(AnchoredTrustedClock(t.Sources()).Now(), t.device.Now());
+    }
+}
+
+// A child moves the clock a year on before the game first starts in a boot: that boot's
+// countdowns end late. Once the clock is set right, the next boot's countdowns end on time.
+TEST(TrustedClock, UmRelogioAdiantadoSaiDaHoraConfiavelNoBootSeguinte) {
+    const Ticks contagem = 30min;
+    struct Caso {
+        const char* nome;
+        bool arquivoNovo;
+    };
+    for (Caso caso : {Caso{"arquivo novo", true}, Caso{"primeira vez depois de ligar", false}}) {
+        SCOPED_TRACE(caso.nome);
+        Telefone t;
+        if (!caso.arquivoNovo) AnchoredTrustedClock(t.Sources()).Now();
+        t.Reinicia();
+        const DateTime real = t.device.Now();
+        t.device.Advance(365 * 24h);
+        EXPECT_EQ(AnchoredTrustedClock(t.Sources()).Now() - real, Ticks(365 * 24h));
+        t.device.Set(real);  // set right: this boot still runs a year ahead, as before
+        EXPECT_GE(AnchoredTrustedClock(t.Sources()).Now() - t.device.Now(), Ticks(365 * 24h));
+        t.Reinicia();
+        t.bootId = "boot-3";
+        t.Passa(1h);
+        const DateTime fim = AnchoredTrustedClock(t.Sources()).Now() + contagem;
+        EXPECT_GT(fim - t.device.Now(), Ticks(0));
+        EXPECT_LE(fim - t.device.Now(), contagem);
+    }
 }
 
 TEST(TrustedClock, BootClockQueRecuaContaComoNovoBootMesmoSemIdentificador) {

@@ -90,6 +90,23 @@ TEST_F(UiTest, StretchedChildrenFollowTheirParentAndItsScale) {
     EXPECT_TRUE(f.Near(640 - 150, 425, kBackground));
 }
 
+TEST_F(UiTest, NegativeScaleMirrorsAnImageSidewaysWithoutTurningItOver) {
+    // Top-left quarter red, the rest blue: a turn would put the red at the bottom.
+    Write("canto.svg",
+          "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 200 100'>"
+          "<rect width='200' height='100' fill='#0000ff'/>"
+          "<rect width='100' height='50' fill='#ff0000'/></svg>");
+    auto& canvas = MakeCanvas(engine);
+    auto& img = AddImage(engine, canvas, "canto", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200},
+                         {1, 1, 1, 1});
+    img.sprite = Sprite(Svg("canto.svg"));
+    img.Obj().localScale = {-1, 1, 1};
+    const FrameImage f = Frame();
+    EXPECT_TRUE(f.Near(640 + 100, 400 - 50, kRed)) << "the red corner goes to the top right";
+    EXPECT_TRUE(f.Near(640 - 100, 400 - 50, kBlue));
+    EXPECT_TRUE(f.Near(640 + 100, 400 + 50, kBlue));
+}
+
 TEST_F(UiTest, FilledImagesShowOnlyTheirFillAmount) {
     auto& canvas = MakeCanvas(engine);
     auto& bar =

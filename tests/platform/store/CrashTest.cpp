@@ -22,11 +22,14 @@ std::string Slot(int64_t i) {
     return "slot" + std::to_string(i % kSlots);
 }
 
+constexpr int64_t kAberto = -1;  // what the writer reports once its store is open
+
 // Each round continues where the last flush left off; every flush writes several keys, so a
 // half-applied flush would show as slots out of step with the counter.
 [[noreturn]] void Escritor(const std::filesystem::path& dir, int out) {
     auto store = SqliteStore::Open(dir);
     if (!dynamic_cast<SqliteStore*>(store.get())) _exit(3);
+    if (write(out, &kAberto, sizeof kAberto) != sizeof kAberto) _exit(4);
     for (int64_t i = store->GetInt("contador", -1) + 1;; ++i) {
         store->SetInt("contador", i);
         store->SetInt(Slot(i), i);
@@ -34,6 +37,17 @@ std::string Slot(int64_t i) {
         if (!store->Flush()) _exit(2);
         if (write(out, &i, sizeof i) != sizeof i) _exit(4);
     }
+}
+
+// Blocks until the writer reports a finished flush; false if it died first.
+bool EsperaUmFlush(int in, int64_t& confirmado) {
+    int64_t i;
+    while (read(in, &i, sizeof i) == sizeof i)
+        if (i != kAberto) {
+            confirmado = i;
+            return true;
+        }
+    return false;
 }
 
 std::string IntegrityCheck(const std::filesystem::path& file) {
@@ -52,33 +66,51 @@ std::string IntegrityCheck(const std::filesystem::path& file) {
 
 }  // namespace
 
+// The kill times are counted from what the writer reports, never from the clock alone: on a
+// loaded machine a writer may not even have opened its file after 40 ms.
 TEST(SqliteStore, ProcessoMortoAQualquerMomentoGuardaTudoQueFoiGravadoNoFlush) {
     TempDir dir;
+    TempDir temporario;  // the private copies of a writer killed while it opens land here
+    const std::filesystem::path file = dir.Path() / SqliteStore::kFileName;
     std::mt19937 rng(std::random_device{}());
     int64_t confirmado = -1;  // the last flush a writer reported done
     int64_t guardado = -1;    // the counter found in the file after the last round
     for (int volta = 0; volta < 40; ++volta) {
+        SCOPED_TRACE("volta " + std::to_string(volta));
         int canal[2];
         ASSERT_EQ(pipe(canal), 0);
         pid_t filho = fork();
         ASSERT_GE(filho, 0);
         if (filho == 0) {
             close(canal[0]);
+            setenv("TMPDIR", temporario.Path().c_str(), 1);
             Escritor(dir.Path(), canal[1]);
         }
         close(canal[1]);
-        // From the middle of opening the file to deep into the loop.
-        usleep(std::uniform_int_distribution<useconds_t>(0, 40'000)(rng));
+        // One round in four is killed while it opens the file, at whatever point it reached;
+        // the others once a flush is done, then deep into the loop.
+        const bool aoAbrir = volta % 4 == 0;
+        if (aoAbrir) {
+            usleep(std::uniform_int_distribution<useconds_t>(0, 5'000)(rng));
+        } else {
+            ASSERT_TRUE(EsperaUmFlush(canal[0], confirmado)) << "the writer died before a flush";
+            usleep(std::uniform_int_distribution<useconds_t>(0, 20'000)(rng));
+        }
         kill(filho, SIGKILL);
         int status = 0;
         waitpid(filho, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: " << status;
         int64_t i;
-        while (read(canal[0], &i, sizeof i) == sizeof i) confirmado = i;
+        while (read(canal[0], &i, sizeof i) == sizeof i)
+            if (i != kAberto) confirmado = i;
         close(canal[0]);
 
-        SCOPED_TRACE("volta " + std::to_string(volta));
-        ASSERT_EQ(IntegrityCheck(dir.Path() / SqliteStore::kFileName), "ok");
+        if (!std::filesystem::exists(file)) {
+            // Killed before it made the file: nothing was ever saved.
+            ASSERT_EQ(std::max(confirmado, guardado), -1);
+        } else {
+            ASSERT_EQ(IntegrityCheck(file), "ok");
+        }
         Log::Capture log;
         auto store = SqliteStore::Open(dir.Path());
         ASSERT_TRUE(dynamic_cast<SqliteStore*>(store.get()));

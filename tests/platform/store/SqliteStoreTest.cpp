@@ -1,73 +1,19 @@
 #include "platform/store/SqliteStore.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
+#include <functional>
 
 #include "platform/core/Log.h"
+#include "platform/store/ArquivosDeTeste.h"
 #include "platform/store/TempDir.h"
 
 using namespace platform;
+using namespace arquivos_de_teste;
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string Ler(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void Escrever(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::string Consultar(const fs::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* st = nullptr;
-    std::string out = "<erro>";
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
-        out.clear();
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            const unsigned char* t = sqlite3_column_text(st, 0);
-            out += t ? reinterpret_cast<const char*>(t) : "NULL";
-            out += ";";
-        }
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return out;
-}
-
-// What a power cut now would leave: the file and its log copied byte for byte while the game
-// still holds them, then read elsewhere.
-std::string Consulta(const fs::path& file, const std::string& sql) {
-    TempDir copia;
-    const fs::path destino = copia.Path() / file.filename();
-    for (const char* sufixo : {"", "-wal"}) {
-        fs::path de = file.string() + sufixo;
-        if (fs::exists(de)) Escrever(destino.string() + sufixo, Ler(de));
-    }
-    return Consultar(destino, sql);
-}
-
-void ExecutarNoArquivo(const fs::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
-
-fs::path Arquivo(const TempDir& d) {
-    return d.Path() / SqliteStore::kFileName;
-}
-
-}  // namespace
 
 TEST(SqliteStore, GravacoesSoFicamNoArquivoNoFlushEVoltamAoReabrir) {
     TempDir dir;
@@ -103,46 +49,108 @@ TEST(SqliteStore, ArquivoEPrivadoEUsaWal) {
     EXPECT_EQ(Consulta(file, "PRAGMA journal_mode"), "wal;");
 }
 
-TEST(SqliteStore, ArquivoDanificadoVaiParaOLadoIntactoEOJogoComecaDoZero) {
+TEST(SqliteStore, ArquivoQueNaoServeVaiParaOLadoIntactoEOJogoComecaDoZero) {
+    const fs::path corpus = fs::path(__FILE__).parent_path() / "../../../fuzz/corpus/store_open";
     struct Caso {
         const char* nome;
-        std::string bytes;  // empty: a real store damaged below
+        const char* aviso;
+        std::function<void(const fs::path&)> prepara;
     };
-    std::vector<Caso> casos = {
-        {"lixo", "isto não é um banco de dados, é uma lista de compras\n"},
-        {"cabecalho cortado", std::string("SQLite format 3\0\x10\0\x01\x01", 20)},
-        {"pagina estragada", ""},
-        {"outra tabela prefs", "outra"},
+    const std::vector<Caso> casos = {
+        {"lixo", "danificado",
+         [](const fs::path& f) { Escrever(f, "isto não é um banco de dados, é uma lista\n"); }},
+        {"cabecalho cortado", "danificado",
+         [](const fs::path& f) {
+             Escrever(f, std::string("SQLite format 3\0\x10\0\x01\x01", 20));
+         }},
+        {"pagina estragada", "danificado",
+         [](const fs::path& f) {
+             ExecutarNoArquivo(f, "CREATE TABLE t(x); INSERT INTO t VALUES(randomblob(9000))");
+             std::string b = Ler(f);
+             for (size_t i = 4096; i < b.size(); i += 7) b[i] = '\x5a';
+             Escrever(f, b);
+         }},
+        {"outra tabela prefs", "não é um arquivo de preferências",
+         [](const fs::path& f) {
+             ExecutarNoArquivo(f, "CREATE TABLE prefs(nome TEXT, quantidade REAL)");
+         }},
+        {"outro banco sem prefs", "não é um arquivo de preferências",
+         [](const fs::path& f) { ExecutarNoArquivo(f, "CREATE TABLE receitas(nome TEXT)"); }},
+        // Found by fuzzing: a catalogue that names our table in a way a loose reading accepts
+        // once had its header rewritten by the switch to the write-ahead log before it was
+        // found foreign.
+        {"tipo do catalogo guardado como blob", "não é um arquivo de preferências",
+         [&](const fs::path& f) { fs::copy_file(corpus / "catalogo_tipo_blob.sqlite", f); }},
+        {"tipo do catalogo em outras maiusculas", "não é um arquivo de preferências",
+         [&](const fs::path& f) { fs::copy_file(corpus / "catalogo_tipo_maiusculas.sqlite", f); }},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
         TempDir dir;
         fs::path file = Arquivo(dir);
-        if (caso.bytes.empty() || caso.bytes == "outra") {
-            ExecutarNoArquivo(file,
-                              caso.bytes.empty()
-                                  ? "CREATE TABLE t(x); INSERT INTO t VALUES(randomblob(9000))"
-                                  : "CREATE TABLE prefs(nome TEXT, quantidade REAL)");
-            if (caso.bytes.empty()) {
-                std::string b = Ler(file);
-                for (size_t i = 4096; i < b.size(); i += 7) b[i] = '\x5a';
-                Escrever(file, b);
-            }
-        } else {
-            Escrever(file, caso.bytes);
-        }
+        caso.prepara(file);
         const std::string original = Ler(file);
         Log::Capture log;
         auto store = SqliteStore::Open(dir.Path());
         ASSERT_TRUE(dynamic_cast<SqliteStore*>(store.get()));
         ASSERT_EQ(log.Lines().size(), 1u);
-        EXPECT_TRUE(log.Contains("danificado"));
+        EXPECT_TRUE(log.Contains(caso.aviso)) << log.Lines().front();
         EXPECT_TRUE(log.Contains(SqliteStore::kFileName + std::string(".corrompido-1")));
         EXPECT_TRUE(Ler(file.string() + ".corrompido-1") == original) << "changed when put aside";
+        for (const char* sufixo : {"-wal", "-shm", "-journal"})
+            EXPECT_FALSE(fs::exists(file.string() + ".corrompido-1" + sufixo)) << sufixo;
         EXPECT_TRUE(store->Keys().empty());
         store->SetInt("Moedas", 5);
         EXPECT_TRUE(store->Flush());
     }
+}
+
+// A dying battery cuts the file short: it goes aside as found, and every value still on the
+// pages it kept comes along into the new file, with its kind.
+TEST(SqliteStore, ArquivoCortadoTrazParaONovoOQueAindaDaParaLer) {
+    TempDir dir;
+    constexpr int kChaves = 400;
+    auto valor = [](int i) { return "valor guardado número " + std::to_string(i); };
+    {
+        auto store = SqliteStore::Open(dir.Path());
+        for (int i = 0; i < kChaves; ++i) {
+            char chave[16];
+            std::snprintf(chave, sizeof chave, "chave%03d", i);
+            if (i % 2)
+                store->SetInt(chave, i);
+            else
+                store->SetString(chave, valor(i));
+        }
+    }
+    ASSERT_FALSE(fs::exists(Arquivo(dir).string() + "-wal"));  // all of it in the file
+    fs::resize_file(Arquivo(dir), fs::file_size(Arquivo(dir)) * 3 / 5);
+    const std::string cortado = Ler(Arquivo(dir));
+
+    Log::Capture log;
+    auto store = SqliteStore::Open(dir.Path());
+    ASSERT_TRUE(dynamic_cast<SqliteStore*>(store.get()));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("estava danificado")) << log.Lines().front();
+    EXPECT_TRUE(Ler(Arquivo(dir).string() + ".corrompido-1") == cortado);
+    const size_t lidas = store->Keys().size();
+    EXPECT_GT(lidas, 0u);
+    EXPECT_LT(lidas, size_t(kChaves));
+    EXPECT_TRUE(
+        log.Contains("os " + std::to_string(lidas) + " valores que ainda puderam ser lidos"))
+        << log.Lines().front();
+    for (const auto& chave : store->Keys()) {
+        // Never a row made up from the zeros past the cut.
+        ASSERT_TRUE(chave.size() == 8 && chave.rfind("chave", 0) == 0 &&
+                    chave.find_first_not_of("0123456789", 5) == std::string::npos)
+            << chave;
+        const int i = std::stoi(chave.substr(5));
+        if (i % 2)
+            EXPECT_EQ(store->FindInt(chave), i) << chave;
+        else
+            EXPECT_EQ(store->FindString(chave), valor(i)) << chave;
+    }
+    store.reset();
+    EXPECT_EQ(SqliteStore::Open(dir.Path())->Keys().size(), lidas);  // already durable
 }
 
 TEST(SqliteStore, SegundoArquivoDanificadoNaoApagaOPrimeiroGuardado) {
@@ -185,20 +193,99 @@ TEST(SqliteStore, PastaQueNaoPodeSerCriadaDaMemoriaEUmAvisoClaro) {
     }
 }
 
+// Root writes anywhere, so the game is opened by a child that has given up root: the folder
+// and its file refuse it writes as they would a player's game.
 TEST(SqliteStore, PastaSomenteLeituraMostraOProgressoGuardadoSemTravar) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes to read-only folders";
     TempDir dir;
     {
         auto store = SqliteStore::Open(dir.Path());
         store->SetInt("Moedas", 99);
     }
-    ::chmod(dir.Path().c_str(), 0500);
+    ::chmod(Arquivo(dir).c_str(), 0444);
+    ::chmod(dir.Path().c_str(), 0555);
+    const auto antes = Retrato(dir.Path());
+    const std::string falha = NoFilho(
+        [&]() -> std::string {
+            Log::Capture log;
+            auto store = SqliteStore::Open(dir.Path());
+            if (!dynamic_cast<MemoryStore*>(store.get())) return "not an in-memory store";
+            if (store->FindInt("Moedas") != 99) return "the saved coins are not shown";
+            if (log.Lines().size() != 1 || !log.Contains("--data-dir"))
+                return "not one clear line: " + std::to_string(log.Lines().size());
+            store->SetInt("Moedas", 100);
+            return store->Flush() ? "" : "the in-memory store refused a flush";
+        },
+        /*semRoot=*/true);
+    EXPECT_EQ(falha, "");
+    EXPECT_EQ(Retrato(dir.Path()), antes);
+    ::chmod(dir.Path().c_str(), 0700);
+}
+
+// The disk refuses the write (here a file-size limit, as a full disk would): the flush says so,
+// nothing half-written shows, the values stay pending in memory and go at the next flush.
+TEST(SqliteStore, FlushRecusadoPeloDiscoDesfazGuardaOPendenteEGravaNaProximaVez) {
+    TempDir dir;
+    const std::string falha = NoFilho([&]() -> std::string {
+        signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of killing the game
+        auto store = SqliteStore::Open(dir.Path());
+        store->SetInt("Moedas", 10);
+        if (!store->Flush()) return "the first flush failed";
+        const std::string missao(20'000, 'm');
+        store->SetInt("Moedas", 20);
+        store->SetString("Missao", missao);
+        const auto maior =
+            std::max(fs::file_size(Arquivo(dir)), fs::file_size(Arquivo(dir).string() + "-wal"));
+        rlimit limite{maior, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limite);
+        {
+            Log::Capture log;
+            if (store->Flush()) return "a flush past the limit said it was done";
+            if (!log.Contains("não foram gravadas")) return "no line says the flush failed";
+        }
+        if (store->GetInt("Moedas") != 20) return "the pending coins were lost";
+        limite.rlim_cur = RLIM_INFINITY;
+        setrlimit(RLIMIT_FSIZE, &limite);
+        if (Consulta(Arquivo(dir), "SELECT value FROM prefs WHERE key = 'Moedas'") != "10;")
+            return "half a flush reached the file";
+        if (!store->Flush()) return "the next flush failed";
+        store.reset();
+        auto reaberto = SqliteStore::Open(dir.Path());
+        if (reaberto->GetInt("Moedas") != 20 || reaberto->GetString("Missao") != missao)
+            return "the retried flush did not keep everything";
+        return "";
+    });
+    EXPECT_EQ(falha, "");
+}
+
+// A program with the file open through SQLite holds SQLite's lock on it: the file is left alone,
+// even one the game would put aside (here a database of someone else's).
+TEST(SqliteStore, ArquivoAbertoPorOutroProgramaNaoEJulgadoNemMovido) {
+    TempDir dir;
+    ExecutarNoArquivo(Arquivo(dir), "CREATE TABLE receitas(nome TEXT)");
+    int canal[2];
+    ASSERT_EQ(pipe(canal), 0);
+    const pid_t outro = fork();
+    if (outro == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(Arquivo(dir).c_str(), &db);
+        // A read that stays open holds SQLite's shared lock until the program ends.
+        sqlite3_exec(db, "BEGIN; SELECT count(*) FROM receitas", nullptr, nullptr, nullptr);
+        (void)!write(canal[1], "w", 1);
+        for (;;) pause();
+    }
+    close(canal[1]);
+    char w;
+    ASSERT_EQ(read(canal[0], &w, 1), 1);
+    close(canal[0]);
+    const auto antes = Retrato(dir.Path());
     Log::Capture log;
     auto store = SqliteStore::Open(dir.Path());
-    ::chmod(dir.Path().c_str(), 0700);
+    kill(outro, SIGKILL);
+    waitpid(outro, nullptr, 0);
     EXPECT_TRUE(dynamic_cast<MemoryStore*>(store.get()));
-    EXPECT_EQ(store->FindInt("Moedas"), 99);
-    EXPECT_EQ(log.Lines().size(), 1u);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("outro programa")) << log.Lines().front();
+    EXPECT_EQ(Retrato(dir.Path()), antes);
 }
 
 TEST(SqliteStore, SegundaCopiaDoJogoLeOProgressoSemGravarNemMoverOArquivo) {

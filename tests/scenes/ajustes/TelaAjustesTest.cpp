@@ -33,7 +33,7 @@ struct Guardado : platform::MemoryStore {
     int flushes = 0;
 };
 
-struct Telas : ::testing::Test {
+struct AjustesECreditos : ::testing::Test {
     std::shared_ptr<Guardado> store = std::make_shared<Guardado>();
     std::unique_ptr<platform::Runtime> runtime;
 
@@ -80,7 +80,7 @@ struct Telas : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Telas, CadaToqueNosAjustesValeNaHoraEFicaGuardado) {
+TEST_F(AjustesECreditos, CadaToqueNosAjustesValeNaHoraEFicaGuardado) {
     Abre(kCenaAjustes);
     Toca("LinhaMusica/Menos");
     Toca("LinhaMusica/Menos");
@@ -108,7 +108,7 @@ TEST_F(Telas, CadaToqueNosAjustesValeNaHoraEFicaGuardado) {
     EXPECT_GT(platform::UiText::TextScale(), 1.f);
 }
 
-TEST_F(Telas, OsCreditosDizemAosPaisQueNadaSaiDoAparelho) {
+TEST_F(AjustesECreditos, OsCreditosDizemAosPaisQueNadaSaiDoAparelho) {
     Abre(kCenaCreditos);
     const auto* texto = Engine().Find("Cartao")->Find("Privacidade/Texto")->Get<platform::UiText>();
     ASSERT_NE(texto, nullptr);
@@ -124,7 +124,7 @@ TEST_F(Telas, OsCreditosDizemAosPaisQueNadaSaiDoAparelho) {
 }
 
 // Both screens are left by their back button and by the back key, to the opening screen.
-TEST_F(Telas, VoltarComOBotaoOuComATeclaVaiParaOInicio) {
+TEST_F(AjustesECreditos, VoltarComOBotaoOuComATeclaVaiParaOInicio) {
     for (const char* cena : {kCenaAjustes, kCenaCreditos}) {
         for (bool tecla : {false, true}) {
             SCOPED_TRACE(std::string(cena) + (tecla ? " by the back key" : " by the button"));
@@ -133,7 +133,6 @@ TEST_F(Telas, VoltarComOBotaoOuComATeclaVaiParaOInicio) {
             Engine().OnSceneLoaded([&](const std::string& nome) { carregada = nome; });
             if (tecla) {
                 runtime->Input().BackPressed();
-                runtime->Frame(DT);
             } else {
                 const platform::SceneObject* botao = Engine().Find("BotaoVoltar");
                 Vec2 p{-1, -1};
@@ -146,8 +145,9 @@ TEST_F(Telas, VoltarComOBotaoOuComATeclaVaiParaOInicio) {
                 runtime->Input().MouseButton(0, true, p);
                 runtime->Frame(DT);
                 runtime->Input().MouseButton(0, false, p);
-                for (int i = 0; i < 300 && carregada.empty(); ++i) runtime->Frame(DT);
             }
+            // The curtain closes first.
+            for (int i = 0; i < 300 && carregada.empty(); ++i) runtime->Frame(DT);
             EXPECT_EQ(carregada, CenaInicial());
             runtime.reset();
         }

@@ -5,8 +5,10 @@
 // lines, and every event fed is kept as such a line ("T down|move|up X Y").
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,6 +43,9 @@ struct CenaJogo : ::testing::Test {
     GameManager* gm = nullptr;
     uint64_t semente = 3;
     int lugar = 4;
+    /// A display to capture from (off by default: drawing is the slow part of a frame).
+    bool desenha = false;
+    int largura = 1280, altura = 800;
 
     void SetUp() override {
         platform::PreferenceStore::SetCurrent(store);
@@ -56,8 +61,10 @@ struct CenaJogo : ::testing::Test {
     void Abre() {
         platform::Random::SeedAll(semente);
         platform::RuntimeOptions opcoes;
-        opcoes.display = false;
+        opcoes.display = desenha;
         opcoes.sound = false;
+        opcoes.width = largura;
+        opcoes.height = altura;
         runtime = std::make_unique<platform::Runtime>(opcoes);
         auto& engine = runtime->GetEngine();
         RegisterJogo(engine);
@@ -106,6 +113,17 @@ struct CenaJogo : ::testing::Test {
         Solta(c);
     }
 
+    /// Leafs through both screens of the tutorial once their locks are over and waits for the
+    /// match time to start.
+    void PassaTutorial() {
+        Segundos(3.1);
+        Toca();
+        Segundos(3.1);
+        Toca();
+        for (int i = 0; i < 100 && !gm->startGame; ++i) Passo();
+        ASSERT_TRUE(gm->startGame) << "the match starts a second after the tutorial";
+    }
+
     std::vector<Lixo*> Itens() const {
         std::vector<Lixo*> itens;
         for (auto* filho : gm->Obj().Children())
@@ -125,5 +143,34 @@ struct CenaJogo : ::testing::Test {
         return out.str();
     }
 };
+
+inline float DistanciaAoSegmento(Vec2 p, Vec2 a, Vec2 b) {
+    const Vec2 ab = b - a;
+    const float t = std::clamp(
+        ((p - a).x * ab.x + (p - a).y * ab.y) / std::max(ab.x * ab.x + ab.y * ab.y, 1e-4f), 0.f,
+        1.f);
+    return (p - (a + ab * t)).Length();
+}
+
+// Two recyclables well up on the screen that one straight stroke can take with nothing else of
+// the wave near it, or none.
+inline std::optional<std::pair<Lixo*, Lixo*>> ParLivre(const std::vector<Lixo*>& itens) {
+    for (auto* a : itens)
+        for (auto* b : itens) {
+            if (a >= b || a->GetTipo() == LixoTipo::ORGANICO || b->GetTipo() == LixoTipo::ORGANICO)
+                continue;
+            const Vec2 pa = CenaJogo::Onde(a), pb = CenaJogo::Onde(b);
+            if (pa.y < -2.5f || pb.y < -2.5f || pa.y > 3.5f || pb.y > 3.5f) continue;
+            Vec2 dir = pb - pa;
+            dir = dir / std::max(dir.Length(), 0.01f);
+            const bool livre = std::all_of(itens.begin(), itens.end(), [&](Lixo* o) {
+                return o == a || o == b ||
+                       DistanciaAoSegmento(CenaJogo::Onde(o), pa - dir * 1.6f, pb + dir * 1.6f) >
+                           2.2f;
+            });
+            if (livre) return std::pair{a, b};
+        }
+    return std::nullopt;
+}
 
 }  // namespace cena_test

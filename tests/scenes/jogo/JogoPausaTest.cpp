@@ -116,9 +116,8 @@ struct Pausa : CenaJogo {
         Passo();
     }
 
-    /// The recorded match of JogoTest up to `ate` seconds: the tutorial, a sweep of two
-    /// recyclables and one of them dragged into its basket, so that at 9.5 s the other waits in
-    /// the air, its clock running.
+    /// The recorded match of JogoTest up to `ate` seconds: the tutorial and a sweep of the first
+    /// wave, so that at 10.5 s its items wait in the air to be dragged, their clocks running.
     void Reproduz(double ate) {
         auto gravado = platform::InputScript::Load(
             (std::filesystem::path(__FILE__).parent_path() / "partida_lago.roteiro").string());
@@ -139,15 +138,15 @@ struct Pausa : CenaJogo {
 // Pausing in the collecting phase, with the clocks running, and going on after 10 s must give
 // exactly the match of a child who never paused, only later.
 TEST_F(Pausa, DezSegundosDePausaNaoMudamNadaDaPartida) {
-    constexpr double PAUSA_EM = 9.5;
+    constexpr double PAUSA_EM = 10.5;
     constexpr int DEPOIS = 150;  // frames after the pause point, within the item's clock
     Abre();
     Reproduz(PAUSA_EM);
     ASSERT_TRUE(gm->IsMecanicaColeta());
-    ASSERT_EQ(Itens().size(), 1u);
+    ASSERT_FALSE(Itens().empty());
     Passo(DEPOIS);
     const Retrato semPausa = Agora();
-    ASSERT_EQ(semPausa.itens.size(), 1u);
+    ASSERT_FALSE(semPausa.itens.empty());
 
     Reabre();
     Reproduz(PAUSA_EM);
@@ -229,6 +228,20 @@ TEST_F(Pausa, OTutorialEOsResultadosTambemParam) {
     Volta();
     Segundos(5);
     EXPECT_EQ(Linhas("Você ganhou "), linhas + 1);
+}
+
+// Once the match has ended, the back key takes the results' way back to the map, as on every
+// screen; in the match it pauses.
+TEST_F(Pausa, NosResultadosATeclaVoltarApertaOBotaoDoMapa) {
+    Abre();
+    Reproduz(8);
+    gm->FinalizaJogo();
+    Passo();
+    ASSERT_FALSE(AbstractCliqueBounce::isBloqueado);
+    Volta();
+    EXPECT_FALSE(PainelAberto());
+    EXPECT_TRUE(AbstractCliqueBounce::isBloqueado) << "the map button was pressed";
+    EXPECT_EQ(Linhas("Partida pausada"), 0);
 }
 
 // What the child chose for the sound is what the match comes back with.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "CenaJogoFixture.h"
 #include "platform/app/InputScript.h"
@@ -21,44 +22,40 @@ Vec2 NaTela(Vec2 p) {
 }
 
 // Plays the match as a child would, aiming at the items where they are: passes the tutorial,
-// sweeps one stroke across a wave of two recyclables, drags one into its basket and lets the
-// other run out of time.
+// sweeps one stroke across two recyclables of a wave (the rest of it falls away), drags one
+// into its basket and lets the other run out of time.
 void JogaPartida(CenaJogo& c) {
-    c.Segundos(3.1);
-    c.Toca();  // the kinds screen, once its lock is over
-    c.Segundos(3.1);
-    c.Toca();  // the organic screen: the tutorial hands over
-    for (int i = 0; i < 100 && !c.gm->startGame; ++i) c.Passo();
-    ASSERT_TRUE(c.gm->startGame) << "the match starts a second after the tutorial";
+    c.PassaTutorial();
+    if (::testing::Test::HasFatalFailure()) return;
 
     bool varreu = false;
     for (int onda = 0; onda < 12 && !varreu; ++onda) {
-        // Wait for a wave fully launched with both items well up on the screen.
-        for (int i = 0; i < 200; ++i) {
-            auto itens = c.Itens();
-            if (c.gm->GetCarga() == 0 && itens.size() == 2 && CenaJogo::Onde(itens[0]).y > -2.5f &&
-                CenaJogo::Onde(itens[1]).y > -2.5f)
-                break;
-            c.Passo();
+        // Wait for a wave fully launched with a free pair well up on the screen.
+        std::optional<std::pair<Lixo*, Lixo*>> par;
+        for (int i = 0; i < 200 && !par; ++i) {
+            if (c.gm->GetCarga() == 0) par = ParLivre(c.Itens());
+            if (!par) c.Passo();
         }
-        auto itens = c.Itens();
-        const bool limpa = itens.size() == 2 && itens[0]->GetTipo() != LixoTipo::ORGANICO &&
-                           itens[1]->GetTipo() != LixoTipo::ORGANICO;
-        if (!limpa) {
+        if (!par) {
             for (int i = 0; i < 400 && !c.Itens().empty(); ++i) c.Passo();
             continue;
         }
-        const Vec2 a = CenaJogo::Onde(itens[0]), b = CenaJogo::Onde(itens[1]);
+        auto [um, outro] = *par;
+        const Vec2 a = CenaJogo::Onde(um), b = CenaJogo::Onde(outro);
         Vec2 dir = b - a;
         dir = dir / std::max(dir.Length(), 0.01f);
         c.Aperta(NaTela(a - dir * 1.6f));
-        c.Move(CenaJogo::Onde(itens[0]));
-        c.Move(CenaJogo::Onde(itens[1]));
-        c.Move(NaTela(CenaJogo::Onde(itens[1]) + dir * 1.6f));
-        c.Solta(NaTela(CenaJogo::Onde(itens[1]) + dir * 1.6f));
-        varreu = itens[0]->lixoTravado && itens[1]->lixoTravado;
+        c.Move(CenaJogo::Onde(um));
+        c.Move(CenaJogo::Onde(outro));
+        c.Move(NaTela(CenaJogo::Onde(outro) + dir * 1.6f));
+        c.Solta(NaTela(CenaJogo::Onde(outro) + dir * 1.6f));
+        varreu = um->lixoTravado && outro->lixoTravado;
+        if (!varreu)
+            for (int i = 0; i < 400 && !c.Itens().empty(); ++i) c.Passo();
     }
-    ASSERT_TRUE(varreu) << "no wave of two recyclables came up to sweep";
+    ASSERT_TRUE(varreu) << "no two recyclables came up to sweep";
+    // The rest of the wave falls off the screen; then the collecting begins.
+    for (int i = 0; i < 250 && !c.gm->IsMecanicaColeta(); ++i) c.Passo();
     ASSERT_TRUE(c.gm->IsMecanicaColeta());
 
     c.Segundos(1);  // the characters walk in, the camera glides to the collecting view

@@ -1,34 +1,17 @@
-#include "scenes/TelaDeCartao.h"
+#include "scenes/comum/TelaDeCartao.h"
 
-#include "platform/audio/SoundLibrary.h"
-#include "platform/audio/SynthSounds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/input/BackKey.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Canvas.h"
 #include "platform/render/UiImage.h"
 #include "platform/render/UiRect.h"
 #include "platform/render/UiText.h"
-#include "toolkit/BotaoRedondo.h"
-#include "toolkit/CliqueAcao.h"
-#include "toolkit/SomDaCena.h"
+#include "scenes/comum/Telas.h"
 
 using platform::Color;
 using platform::SceneObject;
 using platform::Vec2;
 
 namespace {
-
-// The back key leaves the screen the way its back button does.
-class VoltaComATecla : public platform::Component {
-  public:
-    std::string cena;
-    void Update() override {
-        if (platform::BackKey::PressedThisFrame()) platform::Engine::Current().LoadScene(cena);
-    }
-    LNL_CLONEABLE(VoltaComATecla)
-};
 
 void Imagem(SceneObject& o, Color cor, float raio) {
     o.Add<platform::UiImage>([&](platform::UiImage& i) {
@@ -53,21 +36,13 @@ Color CorDoTexto() {
 SceneObject& BuildTelaDeCartao(platform::Scene& cena, const std::string& titulo,
                                const std::string& icone, Vec2 tamanho,
                                const std::string& voltarPara) {
-    BuildSoundManager(cena);
-    auto& camera = cena.Create("Main Camera");
-    camera.SetTag("MainCamera");
-    camera.localPosition = {0, 0, -10};
-    auto& c = camera.Add<platform::Camera>();
-    c.orthographicSize = 5;
-    c.backgroundColor = Color::Rgb(135, 206, 235);
-    cena.Create("Tecla").Add<VoltaComATecla>().cena = voltarPara;
-
-    auto& canvas = cena.Create("MainCanvas");
-    canvas.SetTag("MainCanvas");
-    canvas.Add<platform::Canvas>();
-    // A soft green hill along the bottom, so the sky is a place and not an empty screen.
-    Imagem(Peca(canvas, "Morro", {-0.1f, -0.25f}, {1.1f, 0.22f}), Color::Rgb(126, 200, 104), 400);
-    Imagem(Peca(canvas, "Grama", {-0.1f, -0.3f}, {1.1f, 0.12f}), Color::Rgb(96, 178, 80), 300);
+    telas::Camadas();
+    telas::BuildCamera(cena);
+    telas::BuildPersistente(cena);
+    telas::BuildSoundManager(cena);
+    auto& canvas = telas::BuildCanvas(cena);
+    // A soft veil over the place behind, so the card stands out.
+    Imagem(Peca(canvas, "Veu", {0, 0}, {1, 1}), Color(0.1f, 0.2f, 0.35f, 0.28f), 0);
 
     auto& cartao = cena.Create("Cartao", &canvas);
     cartao.Add<platform::UiRect>().Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, tamanho);
@@ -101,9 +76,7 @@ SceneObject& BuildTelaDeCartao(platform::Scene& cena, const std::string& titulo,
         t.shadow = {true, Color(0.06f, 0.12f, 0.23f, 0.35f), {0, -3}};
     });
 
-    auto& voltar = BuildBotaoRedondo(canvas, "BotaoVoltar", {0, 1}, 24, "svg/ui_icone_voltar.svg");
-    auto& acao = voltar.Add<CliqueAcao>();
-    acao.boing = platform::SoundLibrary::Shared().Get(platform::sounds::kClick);
-    acao.aoTerminar = [voltarPara] { platform::Engine::Current().LoadScene(voltarPara); };
+    telas::BuildCortina(cena);
+    telas::BuildBotaoVoltar(cena, canvas, voltarPara.c_str());
     return cartao;
 }

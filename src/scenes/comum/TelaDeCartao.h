@@ -1,7 +1,8 @@
 #pragma once
-/// The frame of a quiet screen away from the match (the settings, the credits): the sky, the
-/// screen's music, a big white card with a title and its icon, and the round back button in the
-/// top-left corner; the back key does the same. Both go to `voltarPara`.
+/// The frame of a quiet screen away from the match (the settings, the credits), on the pieces every
+/// screen around the match shares: the place behind under a soft veil, the screen's music, a big
+/// white card with a title and its icon, the curtain, and the back button in the top-left corner
+/// (the back key presses it). Both go to `voltarPara`.
 ///
 ///   SceneObject& cartao = BuildTelaDeCartao(cena, "Ajustes", "svg/ui_icone_ajustes.svg",
 ///                                           {1000, 660}, CenaInicial());
