@@ -9,10 +9,11 @@
 /// `cenaMapa`. What the match has credited already (a mission's coins) stays: nothing is taken
 /// back, and the store is flushed on leaving, as it is on every pause.
 /// The back key closes the leave question when it is open, goes on when the panel is up, presses
-/// `botaoVoltar` (the results' way to the map) once the results show it, and pauses otherwise. Time never stays stopped after the match scene is gone.
-/// Log lines: "Partida valendo (faltam T s)" when the match time starts, "Partida pausada
-/// (faltam T s)" once the store is flushed, "De volta ao jogo: a partida segue pausada (faltam T s)", "Partida retomada
-/// (faltam T s)", "Saiu da partida (faltam T s)", T the match time left with two decimals.
+/// `botaoVoltar` (the results' way to the map) once the results show it, and pauses otherwise. Time
+/// never stays stopped after the match scene is gone. Log lines: "Partida valendo (faltam T s)"
+/// when the match time starts, "Partida pausada (faltam T s)" once the store is flushed, "De volta
+/// ao jogo: a partida segue pausada (faltam T s)", "Partida retomada (faltam T s)", "Saiu da
+/// partida (faltam T s)", T the match time left with two decimals.
 #include <string>
 
 #include "platform/core/Component.h"

@@ -108,7 +108,6 @@ Execucao Executa(const std::vector<std::string>& args, const std::vector<std::st
 }
 
 Execucao ExecutaAte(const std::vector<std::string>& args,
-                    const std::function<bool(const std::string&)>& mataQuando,
-                    int guardaSegundos) {
+                    const std::function<bool(const std::string&)>& mataQuando, int guardaSegundos) {
     return Roda(args, {}, {}, guardaSegundos, mataQuando);
 }

@@ -57,11 +57,13 @@ bool Existe(const char* programa) {
 // The built-in player plays a whole match; in its results the focus goes (a call comes in) and
 // the phone then kills the game without a word: the coins and the record must be on the disk.
 TEST_F(Interrupcao, FocoPerdidoEDepoisMortoGuardaTudoQueAPartidaDeu) {
-    const Execucao r = ExecutaAte(
-        {"--headless", "--fixed-dt", "0.02", "--seed", "5", "--scene", "Jogo", "--place", "4",
-         "--bot", "--frames", "1000000", "--data-dir", (pasta / "dados").string(), "--script",
-         Roteiro("95 focus-lost\n")},
-        [](const std::string& erros) { return erros.find("Partida pausada") != std::string::npos; });
+    const Execucao r =
+        ExecutaAte({"--headless", "--fixed-dt", "0.02", "--seed", "5", "--scene", "Jogo", "--place",
+                    "4", "--bot", "--frames", "1000000", "--data-dir", (pasta / "dados").string(),
+                    "--script", Roteiro("95 focus-lost\n")},
+                   [](const std::string& erros) {
+                       return erros.find("Partida pausada") != std::string::npos;
+                   });
     ASSERT_TRUE(r.morto) << "the game must still run when killed; stderr:\n" << r.erros;
     std::smatch m;
     ASSERT_TRUE(std::regex_search(r.erros, m, std::regex("Total: ([0-9]+) moedas")))
@@ -96,8 +98,9 @@ TEST_F(Interrupcao, JanelaEscondidaEMostradaSeguePausadaComOTempoParado) {
     int passo = 0;
     const Execucao r = ExecutaAte(
         {"--renderer", "software", "--scene", "Jogo", "--place", "4", "--data-dir",
-         (pasta / "dados").string(), "--script", Roteiro("4 down 640 400\n4.05 up 640 400\n"
-                                                         "8.5 down 640 400\n8.55 up 640 400\n")},
+         (pasta / "dados").string(), "--script",
+         Roteiro("4 down 640 400\n4.05 up 640 400\n"
+                 "8.5 down 640 400\n8.55 up 640 400\n")},
         [&](const std::string& erros) {
             if (passo == 0 && erros.find("Partida valendo") != std::string::npos) {
                 // A little of the match first, so the time bar has moved from full.

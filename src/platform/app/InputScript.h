@@ -2,9 +2,9 @@
 /// A recorded pointer script: lines "T down|move|up X Y", "T back", and "T focus-lost" /
 /// "T focus-gained" (the window losing and getting back the focus, as when a call comes in; T in
 /// game seconds, from 0 to kMaxSeconds; X Y in window pixels from the top-left corner), '#'
-/// comments and blank lines ignored. Events come out in time order. A script is outside input: a file that is not a
-/// regular file or is larger than kMaxBytes, a line with a missing, non-finite or extra word,
-/// is refused with the line's number and the reason, the line's text made printable.
+/// comments and blank lines ignored. Events come out in time order. A script is outside input: a
+/// file that is not a regular file or is larger than kMaxBytes, a line with a missing, non-finite
+/// or extra word, is refused with the line's number and the reason, the line's text made printable.
 #include <istream>
 #include <string>
 #include <vector>

@@ -290,8 +290,7 @@ void Display::SetPauseListener(std::function<void(bool)> listener) {
 }
 
 void Display::UpdatePause() {
-    const bool paused =
-        impl_->minimized || impl_->hidden || !impl_->focused || impl_->background;
+    const bool paused = impl_->minimized || impl_->hidden || !impl_->focused || impl_->background;
     if (paused == impl_->paused) return;
     impl_->paused = paused;
     if (impl_->pauseListener) impl_->pauseListener(paused);

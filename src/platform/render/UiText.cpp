@@ -56,7 +56,8 @@ void UiText::DrawUi(Painter& painter, const UiPlacement& pl) {
     req.shadow = shadow;
     req.shadow.offset = shadow.offset * k;
     if (textScale > 1)
-        req.pixelSize = FittingSize(painter, req, box.size, req.pixelSize, req.pixelSize * textScale);
+        req.pixelSize =
+            FittingSize(painter, req, box.size, req.pixelSize, req.pixelSize * textScale);
     painter.DrawText(req, {box.centre, box.size, box.angleCw});
 }
 

@@ -18,9 +18,9 @@
 #include "platform/render/UiText.h"
 #include "scenes/abertura/AberturaPortao.h"
 #include "scenes/ajustes/TelaAjustes.h"
-#include "scenes/creditos/Creditos.h"
 #include "scenes/comum/Interface.h"
 #include "scenes/comum/Telas.h"
+#include "scenes/creditos/Creditos.h"
 
 using namespace interface;
 using platform::Scene;
@@ -109,8 +109,11 @@ void Botoes(Scene& cena, SceneObject& canvas, platform::Animator& cortina,
         {"BotaoAjustes", "svg/ui_icone_ajustes.svg", "ajustes", kCenaAjustes},
         {"BotaoCreditos", "svg/ui_icone_creditos.svg", "creditos", kCenaCreditos}};
     for (int i = 0; i < 2; ++i) {
-        DesenhoBotao d{cantinho[i][0], cantinho[i][1], v[cantinho[i][2]].AsString(),
-                       {82 + 136 * float(i), -72}, {0, 1}};
+        DesenhoBotao d{cantinho[i][0],
+                       cantinho[i][1],
+                       v[cantinho[i][2]].AsString(),
+                       {82 + 136 * float(i), -72},
+                       {0, 1}};
         d.lado = 96;
         d.cor = Cor(cores["azul"].AsString().c_str());
         auto& vai = NovoBotao<SceneTransaction>(cena, canvas, d);

@@ -13,8 +13,8 @@
 #include "platform/render/UiImage.h"
 #include "platform/render/UiRect.h"
 #include "platform/render/UiText.h"
-#include "scenes/comum/Telas.h"
 #include "scenes/comum/TelaDeCartao.h"
+#include "scenes/comum/Telas.h"
 #include "toolkit/AplicaAjustes.h"
 #include "toolkit/BotaoPilula.h"
 #include "toolkit/BotaoRedondo.h"
@@ -42,21 +42,13 @@ const Color CINZA = Color::Rgb(150, 160, 180);
 const Color VAZIO = Color::Rgb(222, 228, 238);
 
 SceneObject& Cria(const std::string& nome, SceneObject& pai, Vec2 onde, Vec2 tamanho) {
-    auto& o = platform::Engine::Current().Create(nome, &pai);
-    o.Add<platform::UiRect>().Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, tamanho);
-    o.localPosition = {onde.x, onde.y, 0};
-    return o;
+    return PecaDoCartao(nome, pai, onde, tamanho);
 }
 
 UiText& Texto(SceneObject& pai, const std::string& nome, const std::string& texto, Vec2 onde,
               Vec2 tamanho, float letra, Color cor, bool negrito) {
-    auto& t = Cria(nome, pai, onde, tamanho).Add<UiText>();
-    t.text = texto;
-    t.fontSize = letra;
-    t.color = cor;
-    t.bold = negrito;
-    t.alignment = platform::TextAlign::MiddleLeft;
-    return t;
+    return TextoDoCartao(pai, nome, texto, onde, tamanho, letra, cor, negrito,
+                         platform::TextAlign::MiddleLeft);
 }
 
 CliqueAcao& Acao(SceneObject& botao, std::function<void()> aoClicar) {
@@ -67,8 +59,8 @@ CliqueAcao& Acao(SceneObject& botao, std::function<void()> aoClicar) {
 }
 
 /// The icon in its coloured disc, the word and a line for grown-ups under it; returns the row.
-SceneObject& Linha(SceneObject& cartao, int indice, const char* nome, const char* icone,
-                   Color cor, const char* rotulo, const char* explica) {
+SceneObject& Linha(SceneObject& cartao, int indice, const char* nome, const char* icone, Color cor,
+                   const char* rotulo, const char* explica) {
     const float y = PRIMEIRA_LINHA - ENTRE_LINHAS * float(indice);
     auto& linha = Cria(nome, cartao, {0, y}, {CARTAO.x - 60, ENTRE_LINHAS - 16});
     auto& disco = Cria("Disco", linha, {-CARTAO.x * 0.5f + 90, 0}, {96, 96});
@@ -131,7 +123,8 @@ void Volume(SceneObject& linha, Color cor, int (*le)(), void (*grava)(int)) {
         AplicaAjustes();
         pinta();
     };
-    Acao(Sinal(linha, "Menos", "\u2212", CINZA, CONTROLE_X - lado), [muda, passo] { muda(-passo); });
+    Acao(Sinal(linha, "Menos", "\u2212", CINZA, CONTROLE_X - lado),
+         [muda, passo] { muda(-passo); });
     Acao(Sinal(linha, "Mais", "+", VERDE, CONTROLE_X + lado), [muda, passo] { muda(passo); });
 }
 
@@ -146,7 +139,8 @@ void Chave(SceneObject& linha, bool (*le)(), void (*grava)(bool)) {
         const bool ligado = le();
         if (fundo) fundo->color = ligado ? VERDE : CINZA;
         if (icone)
-            icone->sprite = platform::Sprite(ligado ? "svg/ui_icone_sim.svg" : "svg/ui_icone_nao.svg");
+            icone->sprite =
+                platform::Sprite(ligado ? "svg/ui_icone_sim.svg" : "svg/ui_icone_nao.svg");
         if (rotulo) rotulo->text = ligado ? "Ligado" : "Desligado";
     };
     pinta();
@@ -169,8 +163,8 @@ void Monta(platform::Scene& cena) {
     Volume(Linha(cartao, 1, "LinhaEfeitos", "svg/ui_icone_efeitos.svg", laranja, "Efeitos",
                  "Pulos, estouros e vozes"),
            laranja, Ajustes::VolumeEfeitos, Ajustes::SetVolumeEfeitos);
-    Chave(Linha(cartao, 2, "LinhaMovimento", "svg/ui_icone_movimento.svg", azul,
-                "Menos movimento", "Sem câmera deslizando"),
+    Chave(Linha(cartao, 2, "LinhaMovimento", "svg/ui_icone_movimento.svg", azul, "Menos movimento",
+                "Sem câmera deslizando"),
           Ajustes::MovimentoReduzido, Ajustes::SetMovimentoReduzido);
     Chave(Linha(cartao, 3, "LinhaTexto", "svg/ui_icone_texto_grande.svg", rosa, "Letras maiores",
                 "Textos maiores onde couberem"),

@@ -33,6 +33,26 @@ Color CorDoTexto() {
     return Color::Rgb(40, 52, 90);
 }
 
+SceneObject& PecaDoCartao(const std::string& nome, SceneObject& pai, Vec2 onde, Vec2 tamanho) {
+    auto& o = platform::Engine::Current().Create(nome, &pai);
+    o.Add<platform::UiRect>().Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, tamanho);
+    o.localPosition = {onde.x, onde.y, 0};
+    return o;
+}
+
+platform::UiText& TextoDoCartao(SceneObject& pai, const std::string& nome, const std::string& texto,
+                                Vec2 onde, Vec2 tamanho, float letra, Color cor, bool negrito,
+                                platform::TextAlign alinhamento) {
+    auto& t = PecaDoCartao(nome, pai, onde, tamanho).Add<platform::UiText>();
+    t.text = texto;
+    t.fontSize = letra;
+    t.color = cor;
+    t.bold = negrito;
+    t.alignment = alinhamento;
+    t.richText = false;
+    return t;
+}
+
 SceneObject& BuildTelaDeCartao(platform::Scene& cena, const std::string& titulo,
                                const std::string& icone, Vec2 tamanho,
                                const std::string& voltarPara) {

@@ -22,3 +22,17 @@ platform::SceneObject& BuildTelaDeCartao(platform::Scene& cena, const std::strin
 
 /// The dark blue of the game's texts on white.
 platform::Color CorDoTexto();
+
+namespace platform {
+class UiText;
+enum class TextAlign;
+}  // namespace platform
+
+/// A piece of the card: `tamanho` canvas units, its centre `onde` from the parent's centre.
+platform::SceneObject& PecaDoCartao(const std::string& nome, platform::SceneObject& pai,
+                                    platform::Vec2 onde, platform::Vec2 tamanho);
+/// A text in such a piece, plain (no colour markup), at `alinhamento` in its box.
+platform::UiText& TextoDoCartao(platform::SceneObject& pai, const std::string& nome,
+                                const std::string& texto, platform::Vec2 onde,
+                                platform::Vec2 tamanho, float letra, platform::Color cor,
+                                bool negrito, platform::TextAlign alinhamento);

@@ -7,9 +7,9 @@
 #include "platform/render/UiImage.h"
 #include "platform/render/UiRect.h"
 #include "platform/render/UiText.h"
-#include "scenes/comum/Telas.h"
-#include "scenes/comum/TelaDeCartao.h"
 #include "scenes/ValoresCena.h"
+#include "scenes/comum/TelaDeCartao.h"
+#include "scenes/comum/Telas.h"
 
 using platform::Color;
 using platform::JsonValue;
@@ -25,22 +25,13 @@ constexpr Vec2 SECAO{520, 150};
 constexpr float ICONE = 64;
 
 SceneObject& Cria(const std::string& nome, SceneObject& pai, Vec2 onde, Vec2 tamanho) {
-    auto& o = platform::Engine::Current().Create(nome, &pai);
-    o.Add<platform::UiRect>().Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, tamanho);
-    o.localPosition = {onde.x, onde.y, 0};
-    return o;
+    return PecaDoCartao(nome, pai, onde, tamanho);
 }
 
-UiText& Texto(SceneObject& pai, const char* nome, const std::string& texto, Vec2 onde,
+UiText& Texto(SceneObject& pai, const std::string& nome, const std::string& texto, Vec2 onde,
               Vec2 tamanho, float letra, Color cor, bool negrito) {
-    auto& t = Cria(nome, pai, onde, tamanho).Add<UiText>();
-    t.text = texto;
-    t.fontSize = letra;
-    t.color = cor;
-    t.bold = negrito;
-    t.alignment = platform::TextAlign::UpperLeft;
-    t.richText = false;
-    return t;
+    return TextoDoCartao(pai, nome, texto, onde, tamanho, letra, cor, negrito,
+                         platform::TextAlign::UpperLeft);
 }
 
 void Icone(SceneObject& pai, const std::string& sprite, Vec2 onde, Color disco) {

@@ -108,7 +108,8 @@ PausaDaPartida& BuildPausa(platform::Scene& scene, SceneObject& canvas, GameMana
     pausa.cenaMapa = cenaMapa;
     const Ref<PausaDaPartida> ref(&pausa);
 
-    auto& botaoPausa = BuildBotaoRedondo(canvas, "BotaoPausa", {1, 1}, 24, "svg/ui_icone_pausa.svg");
+    auto& botaoPausa =
+        BuildBotaoRedondo(canvas, "BotaoPausa", {1, 1}, 24, "svg/ui_icone_pausa.svg");
     // At the press, not after the bounce: an item must not fall on while the button hops.
     Acao(botaoPausa).aoClicar = [ref] {
         if (ref) ref->Pausa();
@@ -134,12 +135,11 @@ PausaDaPartida& BuildPausa(platform::Scene& scene, SceneObject& canvas, GameMana
         if (SceneObject* mapa = gm.pontuacao->Find("Botoes/BotaoMapa"))
             pausa.botaoVoltar = mapa->Get<AbstractCliqueBounce>();
 
-    pausa.dialogoSair = &BuildDialogoSimNao(
-        canvas, "Sair da partida?", DESCRICAO_SAIR,
-        [ref] {
-            if (ref) ref->Sai();
-        },
-        {});
+    pausa.dialogoSair = &BuildDialogoSimNao(canvas, "Sair da partida?", DESCRICAO_SAIR,
+                                            [ref] {
+                                                if (ref) ref->Sai();
+                                            },
+                                            {});
     painel.SetActive(false);
     return pausa;
 }

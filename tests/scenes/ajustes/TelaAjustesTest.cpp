@@ -10,12 +10,12 @@
 #include "platform/audio/SoundPlayer.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/ParticleEmitter.h"
-#include "platform/render/UiLayout.h"
 #include "platform/render/UiText.h"
 #include "platform/store/MemoryStore.h"
 #include "scenes/Cenas.h"
 #include "scenes/ajustes/TelaAjustes.h"
 #include "scenes/creditos/Creditos.h"
+#include "support/CentroNaTela.h"
 #include "toolkit/AbstractCliqueBounce.h"
 #include "toolkit/AplicaAjustes.h"
 
@@ -60,12 +60,7 @@ struct AjustesECreditos : ::testing::Test {
     platform::Engine& Engine() { return runtime->GetEngine(); }
 
     Vec2 Centro(const std::string& caminho) {
-        const platform::SceneObject* alvo = Engine().Find("Cartao")->Find(caminho);
-        Vec2 c{-1, -1};
-        platform::ForEachUiElement([&](platform::SceneObject& o, const platform::UiPlacement& pl) {
-            if (&o == alvo)
-                c = pl.toPixels.Apply({pl.rect.x + pl.rect.w / 2, pl.rect.y + pl.rect.h / 2});
-        });
+        const Vec2 c = CentroNaTela(Engine().Find("Cartao")->Find(caminho));
         EXPECT_GE(c.x, 0) << caminho << " is not on the screen";
         return c;
     }
@@ -97,8 +92,9 @@ TEST_F(AjustesECreditos, CadaToqueNosAjustesValeNaHoraEFicaGuardado) {
     EXPECT_TRUE(Ajustes::TextoGrande());
     EXPECT_GT(platform::UiText::TextScale(), 1.f);
     EXPECT_EQ(store->flushes, 6) << "every change on the disk at once";
-    EXPECT_EQ(Engine().Find("Cartao")->Find("LinhaTexto/Chave/rotulo")->Get<platform::UiText>()->text,
-              "Ligado");
+    EXPECT_EQ(
+        Engine().Find("Cartao")->Find("LinhaTexto/Chave/rotulo")->Get<platform::UiText>()->text,
+        "Ligado");
 
     // The next start reads them back.
     runtime.reset();
@@ -116,7 +112,9 @@ TEST_F(AjustesECreditos, OsCreditosDizemAosPaisQueNadaSaiDoAparelho) {
         EXPECT_NE(texto->text.find(promessa), std::string::npos) << promessa;
     std::string tudo;
     for (int i = 0; i < 4; ++i)
-        tudo += Engine().Find("Cartao")->Find("Secao" + std::to_string(i) + "/Texto")
+        tudo += Engine()
+                    .Find("Cartao")
+                    ->Find("Secao" + std::to_string(i) + "/Texto")
                     ->Get<platform::UiText>()
                     ->text;
     for (const char* licenca : {"MIT", "SIL Open Font License 1.1", "GPL 3"})
@@ -134,14 +132,7 @@ TEST_F(AjustesECreditos, VoltarComOBotaoOuComATeclaVaiParaOInicio) {
             if (tecla) {
                 runtime->Input().BackPressed();
             } else {
-                const platform::SceneObject* botao = Engine().Find("BotaoVoltar");
-                Vec2 p{-1, -1};
-                platform::ForEachUiElement(
-                    [&](platform::SceneObject& o, const platform::UiPlacement& pl) {
-                        if (&o == botao)
-                            p = pl.toPixels.Apply(
-                                {pl.rect.x + pl.rect.w / 2, pl.rect.y + pl.rect.h / 2});
-                    });
+                const Vec2 p = CentroNaTela(Engine().Find("BotaoVoltar"));
                 runtime->Input().MouseButton(0, true, p);
                 runtime->Frame(DT);
                 runtime->Input().MouseButton(0, false, p);

@@ -8,8 +8,8 @@
 #include "match/Relogio.h"
 #include "platform/app/InputScript.h"
 #include "platform/physics/Body.h"
-#include "platform/render/UiLayout.h"
 #include "stage/Tutorial.h"
+#include "support/CentroNaTela.h"
 #include "toolkit/AbstractCliqueBounce.h"
 #include "toolkit/DialogoSimNao.h"
 #include "toolkit/PauseAudios.h"
@@ -91,14 +91,8 @@ struct Pausa : CenaJogo {
         return r;
     }
 
-    /// The window pixel at the middle of a UI object, as laid out now.
     Vec2 Centro(const std::string& nome) {
-        const platform::SceneObject* alvo = Engine().Find(nome);
-        Vec2 c{-1, -1};
-        platform::ForEachUiElement([&](platform::SceneObject& o, const platform::UiPlacement& pl) {
-            if (&o == alvo)
-                c = pl.toPixels.Apply({pl.rect.x + pl.rect.w / 2, pl.rect.y + pl.rect.h / 2});
-        });
+        const Vec2 c = CentroNaTela(Engine().Find(nome));
         EXPECT_GE(c.x, 0) << nome << " is not on the screen";
         return c;
     }
@@ -221,11 +215,11 @@ TEST_F(Pausa, OTutorialEOsResultadosTambemParam) {
     Passo();
     auto* painel = gm->pontuacao.Get();
     ASSERT_TRUE(painel && painel->ActiveInHierarchy());
-    Volta();
+    TocaBotao("BotaoPausa");  // at the results the back key is the way to the map
     const int linhas = Linhas("Você ganhou ");
     Segundos(10);
     EXPECT_EQ(Linhas("Você ganhou "), linhas) << "the results count on game time";
-    Volta();
+    TocaBotao("BotaoContinuar");
     Segundos(5);
     EXPECT_EQ(Linhas("Você ganhou "), linhas + 1);
 }
@@ -253,8 +247,8 @@ TEST_F(Pausa, OSomVoltaComoACriancaEscolheu) {
     };
     for (const Caso& c : {Caso{true, 0, true}, Caso{false, 0, false}, Caso{true, 1, false},
                           Caso{false, 1, true}, Caso{true, 2, true}}) {
-        SCOPED_TRACE(::testing::Message() << "sound " << c.somAntes << ", " << c.toquesNoSom
-                                          << " taps on the switch");
+        SCOPED_TRACE(::testing::Message()
+                     << "sound " << c.somAntes << ", " << c.toquesNoSom << " taps on the switch");
         PauseAudios::PauseOrStartAll(!c.somAntes);
         Reabre();
         Reproduz(4);
