@@ -121,10 +121,11 @@ TEST_F(Interrupcao, JanelaEscondidaEMostradaSeguePausadaComOTempoParado) {
 
     ASSERT_EQ(passo, 2) << "xdotool failed; stderr:\n" << r.erros;
     ASSERT_TRUE(r.morto) << r.erros;
+    const double noInicio = Faltam(r.erros, "Partida valendo");
     const double naPausa = Faltam(r.erros, "Partida pausada");
     const double naVolta = Faltam(r.erros, "De volta ao jogo: a partida segue pausada");
     EXPECT_GT(naPausa, 0);
-    EXPECT_LT(naPausa, 75) << "paused in the middle of the match";
+    EXPECT_LT(naPausa, noInicio) << "paused in the middle of the match";
     EXPECT_EQ(naVolta, naPausa) << "the time bar has not moved";
     EXPECT_EQ(r.erros.find("Partida retomada"), std::string::npos) << "never goes on alone";
 }
