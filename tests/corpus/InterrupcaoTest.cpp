@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <string>
 #include <thread>
 
@@ -41,11 +40,20 @@ struct Interrupcao : ::testing::Test {
     }
 };
 
-// The number after "faltam " in the first line that starts with `inicio`, or -1.
+// The number that follows `antes` the first time it is written, or -1.
+double NumeroApos(const std::string& erros, const std::string& antes) {
+    const size_t onde = erros.find(antes);
+    if (onde == std::string::npos) return -1;
+    try {
+        return std::stod(erros.substr(onde + antes.size()));
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+// The match time left in the line that starts with `inicio`.
 double Faltam(const std::string& erros, const std::string& inicio) {
-    const std::regex linha("(^|\n)" + inicio + " \\(faltam ([0-9.]+) s\\)");
-    std::smatch m;
-    return std::regex_search(erros, m, linha) ? std::stod(m[2]) : -1;
+    return NumeroApos(erros, inicio + " (faltam ");
 }
 
 bool Existe(const char* programa) {
@@ -65,14 +73,12 @@ TEST_F(Interrupcao, FocoPerdidoEDepoisMortoGuardaTudoQueAPartidaDeu) {
                        return erros.find("Partida pausada") != std::string::npos;
                    });
     ASSERT_TRUE(r.morto) << "the game must still run when killed; stderr:\n" << r.erros;
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(r.erros, m, std::regex("Total: ([0-9]+) moedas")))
-        << "the match ended before the focus went:\n"
-        << r.erros;
+    const double total = NumeroApos(r.erros, "moedas nessa partida! Total: ");
+    ASSERT_GE(total, 0) << "the match ended before the focus went:\n" << r.erros;
     const nlohmann::json guardado = Guardado();
     ASSERT_TRUE(guardado.is_object());
-    EXPECT_EQ(guardado.value(std::string(KEY_MOEDAS), -1), std::stoi(m[1]));
-    EXPECT_GT(std::stoi(m[1]), 0) << "the player earned nothing to keep";
+    EXPECT_EQ(guardado.value(std::string(KEY_MOEDAS), -1), int(total));
+    EXPECT_GT(total, 0) << "the player earned nothing to keep";
     EXPECT_GT(guardado.value(ChaveBestScore(4), 0), 0);
 }
 
