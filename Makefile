@@ -2,8 +2,11 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 PREFIX ?= /usr/local
+PORT ?= 8000
+BIND ?= 127.0.0.1
 
 .PHONY: deps play build install test test-release test-asan bench fuzz soak clean format
+.PHONY: deps-web web serve-web test-web
 
 deps:
 	@scripts/install-deps
@@ -39,6 +42,25 @@ bench: deps
 # libFuzzer over every parser of outside data; FUZZ_SECONDS per target (not part of CI).
 fuzz: deps
 	@scripts/fuzz
+
+# The WebAssembly build in build/web/: the libraries are built once from Debian's source
+# packages into ~/.cache/lixo-no-lugar/web/ (keyed by their versions), then the game.
+deps-web:
+	@scripts/install-deps web
+
+web: deps-web
+	@prefix=$$(JOBS=$(JOBS) scripts/build-web-deps) && \
+		LNL_WEB_PREFIX=$$prefix cmake --preset web >/dev/null
+	@cmake --build --preset web -j $(JOBS)
+
+# BIND=0.0.0.0 lets a phone on the same network open it.
+serve-web: web
+	@echo "Lixo no Lugar: http://$(BIND):$(PORT)/  (Ctrl+C stops it)"
+	@cd build/web && python3 -m http.server $(PORT) --bind $(BIND)
+
+# A phone-sized headless Chromium plays a match on the page; screenshots in build/web-test/.
+test-web: web
+	@node tests/web/partida.mjs
 
 clean:
 	rm -rf build

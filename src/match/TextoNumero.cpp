@@ -1,10 +1,7 @@
 #include "match/TextoNumero.h"
 
-#include <charconv>
+#include "platform/core/NumberText.h"
 
 std::string TextoNumero(float valor) {
-    char buffer[32];
-    auto [fim, erro] = std::to_chars(buffer, buffer + sizeof buffer, valor);
-    if (erro != std::errc()) return std::to_string(valor);
-    return std::string(buffer, fim);
+    return platform::ShortestText(valor);
 }

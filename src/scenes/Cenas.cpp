@@ -9,6 +9,7 @@
 #include "scenes/historia/Historia.h"
 #include "scenes/jogo/Jogo.h"
 #include "scenes/menu/Menu.h"
+#include "scenes/progresso/Progresso.h"
 #include "scenes/turma/Turma.h"
 #include "scenes/vitrine/Vitrine.h"
 #include "scenes/vitrine/VitrineLoja.h"
@@ -25,6 +26,7 @@ void RegistraCenas(platform::Engine& engine) {
     RegisterErro(engine);
     RegisterAjustes(engine);
     RegisterCreditos(engine);
+    RegisterProgresso(engine);
     // Showcases of what the engine and the results panel draw, for captures and checks.
     RegisterVitrine(engine);
     RegisterVitrineResultados(engine);

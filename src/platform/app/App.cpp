@@ -8,7 +8,9 @@
 #include <optional>
 #include <thread>
 
+#include "platform/app/FrameLoop.h"
 #include "platform/app/InputScript.h"
+#include "platform/app/PageProbe.h"
 #include "platform/app/QuitSignals.h"
 #include "platform/app/Runtime.h"
 #include "platform/audio/SoundLibrary.h"
@@ -61,6 +63,7 @@ bool PollEvents(Display& display, InputSystem& input) {
     bool running = true;
     while (SDL_PollEvent(&ev)) {
         if (display.HandleEvent(ev)) continue;
+        const Vec2 perPoint = display.PixelsPerPoint();
         switch (ev.type) {
             case SDL_QUIT:
             case SDL_APP_TERMINATING:
@@ -68,14 +71,14 @@ bool PollEvents(Display& display, InputSystem& input) {
                 break;
             case SDL_MOUSEMOTION:
                 if (ev.motion.which != SDL_TOUCH_MOUSEID)
-                    input.MouseMoved({float(ev.motion.x), float(ev.motion.y)});
+                    input.MouseMoved({ev.motion.x * perPoint.x, ev.motion.y * perPoint.y});
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (ev.button.which != SDL_TOUCH_MOUSEID)
                     input.MouseButton(ev.button.button == SDL_BUTTON_LEFT ? 0 : ev.button.button,
                                       ev.type == SDL_MOUSEBUTTONDOWN,
-                                      {float(ev.button.x), float(ev.button.y)});
+                                      {ev.button.x * perPoint.x, ev.button.y * perPoint.y});
                 break;
             case SDL_WINDOWEVENT:
                 if (ev.window.event == SDL_WINDOWEVENT_LEAVE) input.MouseLeft();
@@ -152,6 +155,7 @@ class FrameClock {
         last_ = now;
         return dt > kMaxFrameSeconds ? kMaxFrameSeconds : dt;
     }
+    void Restart() { last_ = std::chrono::steady_clock::now(); }
     void Pace() const {
         if (fixed_) return;
         const auto spent = std::chrono::steady_clock::now() - last_;
@@ -164,25 +168,109 @@ class FrameClock {
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
 
+// One run of the game from its first frame to its last: its options and hooks are copies,
+// because in a browser the frames come after RunApp (and main) have returned.
+class AppRun final : public FrameLoop {
+  public:
+    AppRun(const Options& options, const GameHooks& hooks, const RuntimeOptions& ro)
+        : o_(options),
+          hooks_(hooks),
+          runtime_(ro),
+          captured_(o_.captures.size(), false),
+          clock_(o_.fixedDt ? o_.fixedDt
+                            : (o_.headless ? std::optional<double>(kHeadlessFrameSeconds)
+                                           : std::nullopt)) {}
+
+    Runtime& GetRuntime() { return runtime_; }
+    const Options& Opts() const { return o_; }
+    const GameHooks& Hooks() const { return hooks_; }
+    int& BuildFailures() { return buildFailures_; }
+    void SetScript(std::optional<InputScript> script) { script_ = std::move(script); }
+    void SetBotDone(std::function<bool()> done) { botDone_ = std::move(done); }
+    /// The first frame's time counts from here, not from before the scene was built.
+    void StartClock() { clock_.Restart(); }
+
+    bool Step() override;
+    void Pace() override { clock_.Pace(); }
+    int Finish() override {
+        // The engine flushes the store on quit.
+        runtime_.GetEngine().ApplicationQuit();
+        return exitCode_;
+    }
+
+  private:
+    void Capture(double now);
+
+    Options o_;
+    GameHooks hooks_;
+    Runtime runtime_;
+    std::optional<InputScript> script_;
+    std::function<bool()> botDone_;
+    std::vector<bool> captured_;
+    FrameClock clock_;
+    int buildFailures_ = 0;
+    int64_t frame_ = 0;
+    int exitCode_ = 0;
+};
+
+bool AppRun::Step() {
+    if ((o_.frames && frame_ >= *o_.frames) || QuitSignal()) return false;
+    ++frame_;
+    Engine& engine = runtime_.GetEngine();
+    Display& display = *runtime_.Screen();
+    if (!display.IsHeadless() && !PollEvents(display, runtime_.Input())) return false;
+    if (script_) FeedScript(*script_, Time::RealtimeSinceStartup(), runtime_.Input(), display);
+    engine.Frame(clock_.Next());
+    if (!SurvivesBuildFailures(engine, hooks_, display.IsHeadless(), buildFailures_)) {
+        exitCode_ = 1;
+        return false;
+    }
+    Capture(Time::RealtimeSinceStartup());
+    if (!display.IsHeadless()) display.Present();
+    if (engine.QuitRequested()) return false;
+    // Headless runs without --frames end once the script, the captures and the built-in
+    // player's match are done.
+    return !(display.IsHeadless() && !o_.frames && (!script_ || script_->Finished()) &&
+             std::all_of(captured_.begin(), captured_.end(), [](bool b) { return b; }) &&
+             (!botDone_ || botDone_()));
+}
+
+void AppRun::Capture(double now) {
+    for (size_t i = 0; i < o_.captures.size(); ++i) {
+        if (captured_[i] || now + 1e-9 < o_.captures[i].atSeconds) continue;
+        captured_[i] = true;
+        try {
+            runtime_.Screen()->SavePng(o_.captures[i].file);
+        } catch (const std::exception& e) {
+            Log::Error(e.what());
+            exitCode_ = 1;
+        }
+    }
+}
+
 }  // namespace
 
-int RunApp(const Options& o, const GameHooks& hooks) {
-    if (o.seed) Random::SeedAll(*o.seed);
-    if (o.dumpPrefs) {
-        std::puts(DumpPreferencesJson(SqliteStore::ReadOnly(DataDirectory(o))).c_str());
+int RunApp(const Options& options, const GameHooks& gameHooks) {
+    if (options.seed) Random::SeedAll(*options.seed);
+    if (options.dumpPrefs) {
+        std::puts(DumpPreferencesJson(SqliteStore::ReadOnly(DataDirectory(options))).c_str());
         return 0;
     }
     CatchQuitSignals();
-    PreferenceStore::SetCurrent(SqliteStore::Open(DataDirectory(o)));
+    PreferenceStore::SetCurrent(SqliteStore::Open(DataDirectory(options)));
     std::optional<InputScript> script;
-    if (!o.script.empty()) script = LoadScript(o);
+    if (!options.script.empty()) script = LoadScript(options);
 
     RuntimeOptions ro;
-    ro.headless = o.headless;
-    ro.softwareRenderer = o.softwareRenderer;
-    ro.width = o.width;
-    ro.height = o.height;
-    Runtime runtime(ro);
+    ro.headless = options.headless;
+    ro.softwareRenderer = options.softwareRenderer;
+    ro.width = options.width;
+    ro.height = options.height;
+    auto run = std::make_unique<AppRun>(options, gameHooks, ro);
+    run->SetScript(std::move(script));
+    const Options& o = run->Opts();
+    const GameHooks& hooks = run->Hooks();
+    Runtime& runtime = run->GetRuntime();
     // Synthesise every sound now, so the music never makes the first match stutter.
     SoundLibrary::Shared().PrepareAll();
     Engine& engine = runtime.GetEngine();
@@ -201,49 +289,12 @@ int RunApp(const Options& o, const GameHooks& hooks) {
         throw UsageError("--bot plays only from these scenes: " + Joined(hooks.botScenes) +
                          "; not from '" + Printable(scene) + "'");
     if (o.place && hooks.choosePlace) hooks.choosePlace(*o.place);
-    int buildFailures = 0;
     engine.LoadSceneNow(scene);
-    if (!SurvivesBuildFailures(engine, hooks, display.IsHeadless(), buildFailures)) return 1;
-    std::function<bool()> botDone;
-    if (o.bot) botDone = hooks.startBot(engine, runtime.Input(), *o.bot);
-
-    std::vector<bool> captured(o.captures.size(), false);
-    FrameClock clock(
-        o.fixedDt ? o.fixedDt
-                  : (o.headless ? std::optional<double>(kHeadlessFrameSeconds) : std::nullopt));
-    int exitCode = 0;
-    for (int64_t frame = 0; !o.frames || frame < *o.frames; ++frame) {
-        if (QuitSignal()) break;
-        if (!display.IsHeadless() && !PollEvents(display, runtime.Input())) break;
-        if (script) FeedScript(*script, Time::RealtimeSinceStartup(), runtime.Input(), display);
-        engine.Frame(clock.Next());
-        if (!SurvivesBuildFailures(engine, hooks, display.IsHeadless(), buildFailures)) {
-            exitCode = 1;
-            break;
-        }
-        const double now = Time::RealtimeSinceStartup();
-        for (size_t i = 0; i < o.captures.size(); ++i) {
-            if (captured[i] || now + 1e-9 < o.captures[i].atSeconds) continue;
-            captured[i] = true;
-            try {
-                display.SavePng(o.captures[i].file);
-            } catch (const std::exception& e) {
-                Log::Error(e.what());
-                exitCode = 1;
-            }
-        }
-        if (!display.IsHeadless()) display.Present();
-        if (engine.QuitRequested()) break;
-        // Headless runs without --frames end once the script, the captures and the built-in
-        // player's match are done.
-        if (display.IsHeadless() && !o.frames && (!script || script->Finished()) &&
-            std::all_of(captured.begin(), captured.end(), [](bool b) { return b; }) &&
-            (!botDone || botDone()))
-            break;
-        clock.Pace();
-    }
-    engine.ApplicationQuit();
-    return exitCode;
+    if (!SurvivesBuildFailures(engine, hooks, display.IsHeadless(), run->BuildFailures())) return 1;
+    if (o.bot) run->SetBotDone(hooks.startBot(engine, runtime.Input(), *o.bot));
+    SetPageProbe(hooks.describeScreen);
+    run->StartClock();
+    return DriveFrames(std::move(run));
 }
 
 }  // namespace platform

@@ -29,6 +29,8 @@ struct GameHooks {
     std::function<std::function<bool()>(Engine&, InputSystem&, const std::string& skill)> startBot;
     /// The scenes the built-in player can start from; --bot elsewhere is a usage error.
     std::vector<std::string> botScenes;
+    /// What a browser test reads of the screen, as one JSON text (see PageProbe.h); may be empty.
+    std::function<std::string()> describeScreen;
 };
 
 /// Runs the game until it quits or --frames is reached; returns the process exit code. A mistake

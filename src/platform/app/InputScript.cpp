@@ -1,13 +1,13 @@
 #include "platform/app/InputScript.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/core/NumberText.h"
 #include "platform/core/Printable.h"
 
 namespace platform {
@@ -21,8 +21,7 @@ namespace {
 // A finite number written whole ("0.5", "1e3"), or an error naming what it should have been.
 double Number(const std::string& word, int line, const char* what) {
     double value = 0;
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+    if (!ParseFiniteDouble(word, value))
         Refuse(line, std::string(what) + " must be a finite number, not '" + Printable(word) + "'");
     return value;
 }

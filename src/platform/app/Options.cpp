@@ -1,9 +1,9 @@
 #include "platform/app/Options.h"
 
 #include <charconv>
-#include <cmath>
 #include <stdexcept>
 
+#include "platform/core/NumberText.h"
 #include "platform/core/Printable.h"
 
 namespace platform {
@@ -15,13 +15,6 @@ bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
-}
-
-// Finite only: "nan" and "inf" read as numbers and then break every comparison after them.
-bool ParseDouble(const std::string& text, double& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
 // A drawing surface of 16384x16384 takes 1 GiB for each copy of the frame.
@@ -61,7 +54,7 @@ bool ParseCapture(const std::string& v, Options& o) {
     const auto colon = v.find(':');
     if (colon == std::string::npos || colon + 1 >= v.size()) return false;
     CaptureRequest c;
-    if (!ParseDouble(v.substr(0, colon), c.atSeconds) || c.atSeconds < 0 ||
+    if (!ParseFiniteDouble(v.substr(0, colon), c.atSeconds) || c.atSeconds < 0 ||
         c.atSeconds > kMaxCaptureSeconds)
         return false;
     c.file = v.substr(colon + 1);
@@ -117,7 +110,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--fixed-dt") {
             double d = 0;
             if (!p.Value(a, v)) return fail(p.error);
-            if (!ParseDouble(v, d) || d <= 0 || d > 1)
+            if (!ParseFiniteDouble(v, d) || d <= 0 || d > 1)
                 return fail(
                     "--fixed-dt takes seconds per frame above 0 and up to 1, e.g. 0.0166667");
             o.fixedDt = d;

@@ -1,14 +1,18 @@
 // Lixo no Lugar: options, then the app loop.
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "bot/IniciaBot.h"
 #include "bot/JogadorRobo.h"
+#include "bot/LeitorDeTela.h"
+#include "bot/VisaoJson.h"
 #include "platform/app/App.h"
 #include "platform/app/Options.h"
 #include "platform/app/QuitSignals.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
 #include "scenes/Cenas.h"
 
@@ -41,6 +45,10 @@ int main(int argc, char** argv) {
                         const std::string& skill) -> std::function<bool()> {
         platform::Ref<JogadorRobo> robo(&IniciaBot(engine, input, skill));
         return [robo] { return !robo || robo->PartidaTerminada(); };
+    };
+    // The page's test reads the screen as the built-in player does.
+    hooks.describeScreen = [leitor = std::make_shared<LeitorDeTela>()] {
+        return VisaoEmJson(leitor->Le(platform::Engine::Current()));
     };
     try {
         const int code = platform::RunApp(parsed.options, hooks);

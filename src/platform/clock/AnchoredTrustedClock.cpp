@@ -1,9 +1,8 @@
 #include "platform/clock/AnchoredTrustedClock.h"
 
 #include <algorithm>
-#include <ctime>
-#include <fstream>
 
+#include "platform/clock/BootClock.h"
 #include "platform/clock/DeviceClock.h"
 #include "platform/store/PreferenceStore.h"
 
@@ -16,20 +15,6 @@ std::weak_ptr<PreferenceStore>& PersistSlot() {
     return store;
 }
 
-int64_t SystemBootTicks() {
-    timespec ts{};
-    // BOOTTIME goes on while the phone sleeps; MONOTONIC would lose the nights.
-    if (clock_gettime(CLOCK_BOOTTIME, &ts) != 0) clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<int64_t>(ts.tv_sec) * DateTime::kTicksPerSecond + ts.tv_nsec / 100;
-}
-
-std::string SystemBootId() {
-    std::ifstream in("/proc/sys/kernel/random/boot_id");
-    std::string id;
-    std::getline(in, id);
-    return id;
-}
-
 }  // namespace
 
 void AnchoredTrustedClock::PersistIn(std::weak_ptr<PreferenceStore> store) {
@@ -38,8 +23,8 @@ void AnchoredTrustedClock::PersistIn(std::weak_ptr<PreferenceStore> store) {
 
 AnchoredTrustedClock::Sources AnchoredTrustedClock::SystemSources() {
     Sources s;
-    s.bootTicks = SystemBootTicks;
-    s.bootId = SystemBootId;
+    s.bootTicks = BootClockTicks;
+    s.bootId = BootClockId;
     s.deviceNow = [] { return DeviceClock::Current().Now(); };
     // The slot is read at each call: the store that is current now, not the one at start.
     s.store = []() -> PreferenceStore* { return PersistSlot().lock().get(); };

@@ -1,7 +1,8 @@
 #include "platform/core/Random.h"
 
-#include <sys/random.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <stdexcept>
@@ -82,11 +83,13 @@ void CryptoRandom::Fill(void* bytes, size_t count) {
         for (size_t i = 0; i < count; ++i) out[i] = static_cast<unsigned char>(g_crypto.Next());
         return;
     }
-    size_t done = 0;
-    while (done < count) {
-        ssize_t n = getrandom(out + done, count - done, 0);
-        if (n < 0) throw std::runtime_error("the system's random source failed");
-        done += static_cast<size_t>(n);
+    // getentropy, not getrandom: the web build's C library has only this one (the browser's
+    // crypto.getRandomValues behind it). It gives at most 256 bytes a call.
+    for (size_t done = 0; done < count;) {
+        const size_t n = std::min<size_t>(count - done, 256);
+        if (getentropy(out + done, n) != 0)
+            throw std::runtime_error("the system's random source failed");
+        done += n;
     }
 }
 

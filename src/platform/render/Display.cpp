@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/PixelCache.h"
 #include "platform/render/SceneDrawing.h"
+#include "platform/render/SystemWindow.h"
 #include "platform/render/TextCache.h"
 #include "platform/render/TextureCache.h"
 
@@ -142,7 +143,7 @@ void OpenWindow(Display::Impl& d, const DisplayOptions& o) {
     // which reports the window hidden and shown as the game starts.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     d.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                o.width, o.height, SDL_WINDOW_RESIZABLE);
+                                o.width, o.height, SDL_WINDOW_RESIZABLE | SystemWindowFlags());
     if (!d.window)
         throw std::runtime_error(std::string("cannot open the window (") + SDL_GetError() +
                                  "): run with --headless");
@@ -204,6 +205,16 @@ void Display::Detach() {
 
 Vec2 Display::Size() const {
     return impl_->OutputSize();
+}
+
+Vec2 Display::PixelsPerPoint() const {
+    // Our own frame is copied to the window pixel for pixel, whatever its size.
+    if (!impl_->window || impl_->ownFrame) return {1, 1};
+    int w = 0, h = 0;
+    SDL_GetWindowSize(impl_->window, &w, &h);
+    const Vec2 pixels = Size();
+    if (w <= 0 || h <= 0 || pixels.x <= 0 || pixels.y <= 0) return {1, 1};
+    return {pixels.x / float(w), pixels.y / float(h)};
 }
 
 bool Display::IsHeadless() const {

@@ -63,6 +63,9 @@ class Display : public EngineSystem {
     std::string RendererName() const;
     /// Frame size in pixels.
     Vec2 Size() const;
+    /// Frame pixels per window point, along x and y: mouse positions come in points, which are
+    /// pixels except on a high-density window (a phone's browser).
+    Vec2 PixelsPerPoint() const;
 
     FrameImage Capture() const;
     /// Writes the last drawn frame as PNG; throws std::runtime_error naming the file on failure.

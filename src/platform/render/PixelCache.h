@@ -23,7 +23,11 @@ class PixelCache {
     struct Key {
         uint64_t source = 0;  // the texture copied (Texture::id), 0 for none
         std::array<int64_t, 12> values{};
-        auto operator<=>(const Key&) const = default;
+        // Spelled out: the web build's C++ library has no <=> for std::array.
+        bool operator<(const Key& o) const {
+            return source != o.source ? source < o.source : values < o.values;
+        }
+        bool operator==(const Key&) const = default;
     };
     /// A copy: its pixels fill width × height from the top-left corner of `handle`.
     struct Copy {

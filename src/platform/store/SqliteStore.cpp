@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "platform/core/Log.h"
+#include "platform/store/DeviceStorage.h"
 
 namespace platform {
 
@@ -105,6 +106,7 @@ bool SqliteStore::Flush() {
         return false;
     }
     pending_.clear();
+    SyncDeviceStorage();
     return true;
 }
 

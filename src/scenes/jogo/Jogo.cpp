@@ -17,6 +17,7 @@
 #include "scenes/jogo/JogoBarraDeTempo.h"
 #include "scenes/jogo/JogoCamera.h"
 #include "scenes/jogo/JogoCenario.h"
+#include "scenes/jogo/JogoLicoes.h"
 #include "scenes/jogo/JogoPartida.h"
 #include "scenes/jogo/JogoPausa.h"
 #include "scenes/jogo/JogoPersonagens.h"
@@ -80,6 +81,7 @@ void ConstroiJogo(platform::Scene& scene) {
     gm.BarraDeTempo = &BuildBarraDeTempo(scene, canvas);
     BuildPoderesAtivos(scene, canvas);
     gm.pontuacao = &BuildResultados(scene, canvas).Obj();
+    BuildLicoes(scene, canvas, *gm.pontuacao);
     gm.avisos = &BuildAvisos(scene, tamanho.y);
     // After the results, so that a mission completed by the match's end shows in front of them.
     gm.notificacoes = &BuildAvisoMissao(canvas);

@@ -1,0 +1,7 @@
+#include "platform/store/DeviceStorage.h"
+
+namespace platform {
+
+void SyncDeviceStorage() {}
+
+}  // namespace platform
