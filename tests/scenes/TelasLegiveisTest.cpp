@@ -13,7 +13,7 @@ namespace {
 
 TEST(TelasLegiveis, NenhumaTelaDesenhaLetraMenorQue16PixelsEm800x480) {
     for (const char* cena : {"Abertura", "Historia", "Menu", "Progresso", "Turma", "VitrineLoja",
-                             "VitrineMissao", "VitrineAvisos", "Erro"}) {
+                             "VitrineMissao", "VitrineAvisos", "Erro", "Ajustes", "Creditos"}) {
         platform::PreferenceStore::SetCurrent(std::make_shared<platform::MemoryStore>());
         platform::Random::SeedAll(3);
         platform::RuntimeOptions o;

@@ -33,7 +33,7 @@ std::filesystem::path DataDirectory(const Options& o) {
     return o.dataDir.empty() ? DefaultDataDirectory() : std::filesystem::path(o.dataDir);
 }
 
-void FeedScript(InputScript& script, double now, InputSystem& input, const Display& display) {
+void FeedScript(InputScript& script, double now, InputSystem& input, Display& display) {
     for (const ScriptEvent& e : script.TakeDue(now)) {
         const Vec2 p = display.ToGame({e.x, e.y});
         switch (e.kind) {
@@ -48,6 +48,10 @@ void FeedScript(InputScript& script, double now, InputSystem& input, const Displ
                 break;
             case ScriptEvent::Kind::Back:
                 input.BackPressed();
+                break;
+            case ScriptEvent::Kind::FocusLost:
+            case ScriptEvent::Kind::FocusGained:
+                display.ReportFocus(e.kind == ScriptEvent::Kind::FocusGained);
                 break;
         }
     }
@@ -73,9 +77,10 @@ bool PollEvents(Display& display, InputSystem& input) {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (ev.button.which != SDL_TOUCH_MOUSEID)
-                    input.MouseButton(ev.button.button == SDL_BUTTON_LEFT ? 0 : ev.button.button,
-                                      ev.type == SDL_MOUSEBUTTONDOWN,
-                                      display.ToGame({ev.button.x * perPoint.x, ev.button.y * perPoint.y}));
+                    input.MouseButton(
+                        ev.button.button == SDL_BUTTON_LEFT ? 0 : ev.button.button,
+                        ev.type == SDL_MOUSEBUTTONDOWN,
+                        display.ToGame({ev.button.x * perPoint.x, ev.button.y * perPoint.y}));
                 break;
             case SDL_WINDOWEVENT:
                 if (ev.window.event == SDL_WINDOWEVENT_LEAVE) input.MouseLeft();

@@ -35,7 +35,7 @@ struct Display::Impl {
     bool presentReported = false;
     int failedWidth = 0, failedHeight = 0;
     bool videoStarted = false;
-    bool focused = true, minimized = false, background = false, paused = false;
+    bool focused = true, minimized = false, hidden = false, background = false, paused = false;
     Painter::Stats stats;
 
     ~Impl() {
@@ -148,11 +148,24 @@ void OpenHeadless(Display::Impl& d, const DisplayOptions& o) {
     d.MakeFrame(o.width, o.height);
 }
 
+// An accelerated renderer may be made by closing and opening the window again: the window was
+// hidden and shown while it was being set up, not by the player.
+int KeepAllButSetUpVisibility(void*, SDL_Event* e) {
+    const bool visibility =
+        e->type == SDL_WINDOWEVENT &&
+        (e->window.event == SDL_WINDOWEVENT_HIDDEN || e->window.event == SDL_WINDOWEVENT_SHOWN);
+    return visibility ? 0 : 1;
+}
+
 void OpenWindow(Display::Impl& d, const DisplayOptions& o) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("no video device (") + SDL_GetError() +
                                  "): run with --headless, or start a display server");
     d.videoStarted = true;
+    // Our own frame is shown on the window's plain surface: without this SDL would present it
+    // through a renderer of its own, and make that one by closing and opening the window again,
+    // which reports the window hidden and shown as the game starts.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     d.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 o.width, o.height, SDL_WINDOW_RESIZABLE | SystemWindowFlags());
     if (!d.window)
@@ -165,6 +178,8 @@ void OpenWindow(Display::Impl& d, const DisplayOptions& o) {
             Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() +
                          "); drawing with the software renderer");
     }
+    SDL_PumpEvents();
+    SDL_FilterEvents(KeepAllButSetUpVisibility, nullptr);
     if (!d.renderer) {
         int w = 0, h = 0;
         SDL_GetWindowSizeInPixels(d.window, &w, &h);
@@ -333,10 +348,15 @@ void Display::SetPauseListener(std::function<void(bool)> listener) {
 }
 
 void Display::UpdatePause() {
-    const bool paused = impl_->minimized || !impl_->focused || impl_->background;
+    const bool paused = impl_->minimized || impl_->hidden || !impl_->focused || impl_->background;
     if (paused == impl_->paused) return;
     impl_->paused = paused;
     if (impl_->pauseListener) impl_->pauseListener(paused);
+}
+
+void Display::ReportFocus(bool focused) {
+    impl_->focused = focused;
+    UpdatePause();
 }
 
 bool Display::IsFullscreen() const {
@@ -376,6 +396,12 @@ bool Display::HandleEvent(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_MAXIMIZED:
                     impl_->minimized = false;
                     break;
+                case SDL_WINDOWEVENT_HIDDEN:
+                    impl_->hidden = true;
+                    break;
+                case SDL_WINDOWEVENT_SHOWN:
+                    impl_->hidden = false;
+                    break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     impl_->FitWindow();
                     if (impl_->engine && Engine::HasCurrent()) impl_->engine->SetScreenSize(Size());
@@ -385,10 +411,13 @@ bool Display::HandleEvent(const SDL_Event& e) {
             }
             UpdatePause();
             return false;
+        // A phone may report only one of each pair, depending on the system.
         case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
             impl_->background = true;
             UpdatePause();
             return false;
+        case SDL_APP_WILLENTERFOREGROUND:
         case SDL_APP_DIDENTERFOREGROUND:
             impl_->background = false;
             UpdatePause();

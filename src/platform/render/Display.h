@@ -2,7 +2,8 @@
 /// The screen the game draws on, and the engine's drawing phase.
 ///  - Window mode: a resizable window (default 1280×800) with SDL's accelerated renderer, or the
 ///    software renderer when there is none or when asked; F11 and Alt+Enter toggle fullscreen;
-///    focus loss and minimising are reported as an application pause (and their end as resume).
+///    focus loss, minimising, hiding and a phone's move to the background are reported as an
+///    application pause (and their end as resume).
 ///  - Headless mode: the software renderer on an off-screen surface; no video driver needed.
 /// The software renderer draws the same pixels in both modes, so captures compare.
 /// Draw() renders the frame; Present() shows it. Capture and SavePng read the frame drawn last,
@@ -52,6 +53,8 @@ class Display : public EngineSystem {
     bool HandleEvent(const SDL_Event& event);
     /// Called with true when the game loses focus or is minimised, false when it is back.
     void SetPauseListener(std::function<void(bool paused)> listener);
+    /// Focus lost or gained as a window's focus event reports it (scripted runs, headless too).
+    void ReportFocus(bool focused);
 
     void SetFullscreen(bool on);
     bool IsFullscreen() const;

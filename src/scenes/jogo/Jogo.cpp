@@ -11,6 +11,7 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/UiText.h"
+#include "scenes/Cenas.h"
 #include "scenes/comum/Telas.h"
 #include "scenes/jogo/JogoAvisos.h"
 #include "scenes/jogo/JogoBarraDeTempo.h"
@@ -18,6 +19,7 @@
 #include "scenes/jogo/JogoCenario.h"
 #include "scenes/jogo/JogoLicoes.h"
 #include "scenes/jogo/JogoPartida.h"
+#include "scenes/jogo/JogoPausa.h"
 #include "scenes/jogo/JogoPersonagens.h"
 #include "scenes/jogo/JogoPlacar.h"
 #include "scenes/jogo/JogoPoderes.h"
@@ -85,7 +87,8 @@ void ConstroiJogo(platform::Scene& scene) {
     gm.avisos = &BuildAvisos(scene, tamanho.y);
     // After the results, so that a mission completed by the match's end shows in front of them.
     gm.notificacoes = &BuildAvisoMissao(canvas);
-    BuildBotaoSom(canvas, {1, 1});
+    // Last on the canvas: the pause covers everything, the results and notices too.
+    BuildPausa(scene, canvas, gm, CenaDoMapa());
 
     BuildTutorial(scene, gm.Obj(), vistas.centro, tamanho);
 }

@@ -142,3 +142,29 @@ TEST_F(ParticleTest, LowQualityLevelsMakeFewerParticlesAndACoarserTrail) {
     EXPECT_EQ(minima.first, 14);
     EXPECT_GT(alta.second, 2 * minima.second) << "the lowest level keeps a third of the points";
 }
+
+// The player's reduced motion: every emitter gives fewer, slower particles; a burst keeps at
+// least one, so the effect is still there.
+TEST_F(ParticleTest, ALowerIntensityGivesFewerSlowerParticles) {
+    auto& e = Make();
+    e.looping = false;
+    e.bursts = {{0, 10}};
+    e.startSpeed = {4, 4};
+    e.startLifetime = {10, 10};
+    auto& pouco = Make();
+    pouco.looping = false;
+    pouco.bursts = {{0, 1}};
+    pouco.startLifetime = {10, 10};
+    auto& continuo = Make();
+    continuo.rateOverTime = 50;
+    continuo.startLifetime = {10, 10};
+    ParticleEmitter::SetIntensity(0.5f);
+    Run(1.0);
+    ParticleEmitter::SetIntensity(1);
+    EXPECT_EQ(e.ParticleCount(), 5);
+    EXPECT_EQ(pouco.ParticleCount(), 1);
+    EXPECT_NEAR(continuo.ParticleCount(), 25, 2);
+    ParticleEmitter::SetIntensity(0);
+    EXPECT_EQ(ParticleEmitter::Intensity(), ParticleEmitter::kMinIntensity);
+    ParticleEmitter::SetIntensity(1);
+}
