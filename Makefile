@@ -5,7 +5,7 @@ PREFIX ?= /usr/local
 PORT ?= 8000
 BIND ?= 127.0.0.1
 
-.PHONY: deps play build install test test-release test-asan bench fuzz soak clean format
+.PHONY: deps play build install test test-release test-asan bench fuzz soak clean format captures
 .PHONY: deps-web web serve-web test-web
 
 deps:
@@ -42,6 +42,12 @@ bench: deps
 # libFuzzer over every parser of outside data; FUZZ_SECONDS per target (not part of CI).
 fuzz: deps
 	@scripts/fuzz
+
+# Every screen at every screen size, into captures/telas/ (CAPTURES=dir to change it).
+captures: build
+	@scripts/capture-cenas $(or $(CAPTURES),captures/telas)
+	@if [ -x scripts/capture-telas ]; then scripts/capture-telas $(or $(CAPTURES),captures/telas) \
+		800x480 1024x768 1280x800 1920x1080 2340x1080 2400x1080 1080x2340; fi
 
 # The WebAssembly build in build/web/: the libraries are built once from Debian's source
 # packages into ~/.cache/lixo-no-lugar/web/ (keyed by their versions), then the game.

@@ -6,12 +6,16 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/device/QualitySettings.h"
 #include "platform/render/UiImage.h"
 #include "platform/render/UiRect.h"
 
 void ConfeteNaTela::CriaPecas() {
     auto& engine = platform::Engine::Current();
-    for (int i = static_cast<int>(Obj().Children().size()); i < quantidade; ++i) {
+    // Fewer pieces at the low quality levels, as the particle emitters make.
+    const float parte = platform::QualitySettings::ParticleShare();
+    const int n = parte < 1 ? std::max(1, int(std::lround(float(quantidade) * parte))) : quantidade;
+    for (int i = static_cast<int>(Obj().Children().size()); i < n; ++i) {
         auto& peca = engine.Create("confete", &Obj());
         peca.Add<platform::UiRect>().Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
                                          {tamanho, tamanho});

@@ -37,3 +37,10 @@ std::string ChavePersonagem(std::string_view personagem, std::string_view sufixo
 /// A gift's key: character name, gift name and SUFIXO_ENTREGUE or SUFIXO_ABERTO joined.
 std::string ChavePresente(std::string_view personagem, std::string_view presente,
                           std::string_view sufixo);
+
+// The player's settings: keys of our own, apart from the shared records, so that none can ever
+// meet one of those (they all start with "lnl_").
+inline constexpr std::string_view KEY_AJUSTE_VOLUME_MUSICA = "lnl_ajuste_volume_musica";
+inline constexpr std::string_view KEY_AJUSTE_VOLUME_EFEITOS = "lnl_ajuste_volume_efeitos";
+inline constexpr std::string_view KEY_AJUSTE_MOVIMENTO_REDUZIDO = "lnl_ajuste_movimento_reduzido";
+inline constexpr std::string_view KEY_AJUSTE_TEXTO_GRANDE = "lnl_ajuste_texto_grande";

@@ -116,6 +116,10 @@ void Database::SetBestScore(int espacoId, int pontos) {
     GravaInteiro(ChaveBestScore(espacoId), pontos);
 }
 
+int Database::GetInteiro(std::string_view key, int fallback) {
+    return LeInteiro(key, fallback);
+}
+
 int Database::GetIndiceMensagem() {
     return LeInteiro(KEY_INDICE_MENSAGEM, 0);
 }

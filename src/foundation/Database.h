@@ -36,6 +36,10 @@ class Database {
     /// Writes without comparing: the caller compares.
     static void SetBestScore(int espacoId, int pontos);
 
+    /// A count of the game's own under `key`: `fallback` when absent, not a number or outside an
+    /// int (reported once, never overwritten by the read).
+    static int GetInteiro(std::string_view key, int fallback = 0);
+
     static int GetIndiceMensagem();
     static void SetIndiceMensagem(int indice);
     static int GetIndiceMissao();

@@ -6,6 +6,7 @@
 #include "match/GameManager.h"
 #include "match/Lixo.h"
 #include "match/MensagemEducacional.h"
+#include "match/OuvinteDaColeta.h"
 #include "match/Pontuacao.h"
 #include "menu/GameSetup.h"
 #include "platform/core/Log.h"
@@ -28,6 +29,7 @@ void GameManager::FinalizaJogo() {
     if (auto* turma = dynamic_cast<ConfigTurma*>(ConfigBrivanos::FindMe()))
         turma->AnunciaFimDePartida(turma->FimDePartida(acertosNaPartida, pontos));
     StartRoutine(RegistraPontuacao());
+    OuvinteDaColeta::AvisaFim(*this);
 }
 
 platform::Routine GameManager::RegistraPontuacao() {

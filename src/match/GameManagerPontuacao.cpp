@@ -7,6 +7,7 @@
 #include "match/GameManager.h"
 #include "match/Lixo.h"
 #include "match/LixoResources.h"
+#include "match/OuvinteDaColeta.h"
 #include "match/ParedeLimite.h"
 #include "match/TextoNumero.h"
 #include "match/VozesDaPartida.h"
@@ -111,6 +112,7 @@ void GameManager::ExecuteColeta(Lixo& lixo, platform::SceneObject* cesto) {
         CheckMissao(ControleMissoes::TIPO_MISSAO::COLETAR_OBJETOS_TIPO, ToString(lixo.GetTipo()),
                     1);
         platform::Engine::Current().Destroy(lixo.Obj());
+        OuvinteDaColeta::AvisaEntrega(*this, lixo, true);
         return;
     }
     tempoDeJogo -= tempoPenalidadeErro;
@@ -122,6 +124,7 @@ void GameManager::ExecuteColeta(Lixo& lixo, platform::SceneObject* cesto) {
     if (paredesLimite)
         if (auto* paredes = paredesLimite->Get<ParedeLimite>()) paredes->RemovePulaPula(lixo);
     platform::Log::Info("Errou! Perdeu " + TextoNumero(tempoPenalidadeErro) + " segundos");
+    OuvinteDaColeta::AvisaEntrega(*this, lixo, false);
 }
 
 void GameManager::CheckMissao(ControleMissoes::TIPO_MISSAO missao, std::string_view tipo,

@@ -5,6 +5,7 @@
 #include "foundation/Database.h"
 #include "match/GameManager.h"
 #include "match/LixoResources.h"
+#include "match/OuvinteDaColeta.h"
 #include "match/Relogio.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
@@ -167,6 +168,7 @@ void Lixo::FinalizaLifeTime() {
     platform::Log::Info("Tempo acabou!");
     InstantiateExplosaoLixo(modeloLixoSumindo);
     platform::Engine::Current().Destroy(Obj());
+    OuvinteDaColeta::AvisaExpirou(*this);
 }
 
 void Lixo::CheckProntoParaColeta() {

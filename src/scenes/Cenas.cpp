@@ -2,11 +2,14 @@
 
 #include "menu/GameSetup.h"
 #include "scenes/abertura/Abertura.h"
+#include "scenes/ajustes/TelaAjustes.h"
 #include "scenes/comum/Telas.h"
+#include "scenes/creditos/Creditos.h"
 #include "scenes/erro/Erro.h"
 #include "scenes/historia/Historia.h"
 #include "scenes/jogo/Jogo.h"
 #include "scenes/menu/Menu.h"
+#include "scenes/progresso/Progresso.h"
 #include "scenes/turma/Turma.h"
 #include "scenes/vitrine/Vitrine.h"
 #include "scenes/vitrine/VitrineLoja.h"
@@ -21,6 +24,9 @@ void RegistraCenas(platform::Engine& engine) {
     RegisterJogo(engine);
     RegisterTurma(engine);
     RegisterErro(engine);
+    RegisterAjustes(engine);
+    RegisterCreditos(engine);
+    RegisterProgresso(engine);
     // Showcases of what the engine and the results panel draw, for captures and checks.
     RegisterVitrine(engine);
     RegisterVitrineResultados(engine);
@@ -40,6 +46,10 @@ std::vector<std::string> CenasDoRobo() {
 
 std::string CenaInicial() {
     return telas::ABERTURA;
+}
+
+std::string CenaDoMapa() {
+    return telas::MENU;
 }
 
 void EscolheLugar(int lugar) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/anim/Animator.h"
+#include "platform/render/ShapeDisplay.h"
 #include "platform/render/SpriteDisplay.h"
 #include "platform/render/WorldText.h"
 
@@ -60,6 +61,7 @@ void PersonagemLixeira::SetColor(LixoTipo tipo) {
     if (fundo) fundo->SetColor(cor->second);
     if (picto) picto->sprite.file = PictogramaDe(tipo);
     if (palavra) palavra->SetText(PalavraDe(tipo));
+    if (selo) selo->SetColor(platform::Color::Lerp(cor->second, platform::Color::Black(), 0.35f));
 }
 
 void PersonagemLixeira::Reacao(bool acertou) {

@@ -15,6 +15,7 @@
 
 namespace platform {
 class Animator;
+class ShapeDisplay;
 class SpriteDisplay;
 class WorldText;
 }  // namespace platform
@@ -36,6 +37,7 @@ class PersonagemLixeira : public platform::Component {
     platform::Ref<platform::Animator> boca;
     platform::Ref<platform::SpriteDisplay> picto;  // optional
     platform::Ref<platform::WorldText> palavra;    // optional
+    platform::Ref<platform::ShapeDisplay> selo;    // optional: the badge under the word
 
     void SetColor(LixoTipo tipo);
     void Reacao(bool acertou);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "foundation/Ajustes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
@@ -10,6 +11,7 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/SpriteDisplay.h"
 #include "platform/render/UiImage.h"
+#include "toolkit/AplicaAjustes.h"
 
 using platform::Vec3;
 
@@ -77,7 +79,8 @@ void AbstractCliqueBounce::StartEffect() {
     groundPos = Obj().localPosition.y;
     posOrigem = Obj().localPosition;
     const Vec3 impulso = Frente() * platform::Random::Range(0.5f, 1.5f);
-    velocity = {impulso.x, force, 0.1f};
+    // With the player's reduced motion, a smaller hop: the press is still seen.
+    velocity = {impulso.x, Ajustes::MovimentoReduzido() ? force * SALTO_CALMO : force, 0.1f};
     StartRoutine(Bouncy());
 }
 
@@ -94,7 +97,7 @@ platform::Routine AbstractCliqueBounce::Bouncy() {
         const float v2 =
             velocity.x * velocity.x + velocity.y * velocity.y + velocity.z * velocity.z;
         if (v2 <= sleepThreshold) break;
-        const float dt = platform::Time::DeltaTime();
+        const float dt = PassoDoSalto();
         if (obj.localPosition.y > groundPos) velocity.y += gravity * dt;
         obj.SetPosition(obj.Position() + (isCanvas ? velocity : velocity * dt));
         if (obj.localPosition.y <= groundPos) {
@@ -105,6 +108,14 @@ platform::Routine AbstractCliqueBounce::Bouncy() {
         co_await platform::NextFrame();
     }
     Termina();
+}
+
+// A button pressed while the game is paused (time scale 0: the pause panel's own buttons) would
+// never fall back with scaled time, and would hold the click lock for ever: its hop goes on the
+// real frame time then.
+float AbstractCliqueBounce::PassoDoSalto() {
+    return platform::Time::TimeScale() > 0 ? platform::Time::DeltaTime()
+                                           : platform::Time::UnscaledDeltaTime();
 }
 
 void AbstractCliqueBounce::Termina() {

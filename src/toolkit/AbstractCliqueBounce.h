@@ -13,7 +13,8 @@
 /// While a click is under way the button's own pictures are drawn a little darker, so a child
 /// sees that the press was taken. A click cut short (its object hidden or destroyed mid-bounce)
 /// puts the button back and opens the lock without a final action: otherwise every button of
-/// the game would stay dead.
+/// the game would stay dead. While game time is stopped (the pause), the hop runs on real time,
+/// so the buttons of a pause panel still settle and act.
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -58,6 +59,7 @@ class AbstractCliqueBounce : public platform::Component {
     platform::Routine Bouncy();
     void Termina();
     void Interrompe();
+    static float PassoDoSalto();
     void GaranteInit();
     /// Darkens the pictures on the button's own object, or gives them back their colours.
     void MarcaPressionado(bool pressionado);

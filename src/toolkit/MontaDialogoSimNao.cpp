@@ -8,6 +8,7 @@
 #include "platform/render/UiRect.h"
 #include "platform/render/UiText.h"
 #include "toolkit/AreaDeToqueMinima.h"
+#include "toolkit/BotaoPilula.h"
 #include "toolkit/DialogoSimNao.h"
 #include "toolkit/ItemPoupUp.h"
 
@@ -68,17 +69,10 @@ ItemPoupUp& Botao(SceneObject& dialogo, const char* nome, Vec2 tamanho, Vec2 ond
 }
 
 void Pilula(SceneObject& dialogo, const char* nome, const char* rotulo, Color cor,
-            const platform::Sprite& icone, float x) {
-    auto& botao = Botao(dialogo, nome, PILULA, {x, -CARTAO.y * 0.5f + PILULA.y * 0.5f + 36}).Obj();
-    botao.Add<platform::UiImage>([&](platform::UiImage& i) {
-        i.sprite = platform::Sprite("svg/ui_botao_pilula.svg");
-        i.color = cor;
-    });
-    Icone(botao, icone, {0, 0.5f}, PILULA.y * 0.56f, PILULA.y * 0.55f);
-    auto& texto = Texto(botao, "rotulo", rotulo, 46, Color::White());
-    texto.Obj().GetOrThrow<platform::UiRect>().Set({0.3f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
-    texto.Obj().localPosition = {0, 4, 0};
-    texto.shadow = {true, Color(0.06f, 0.12f, 0.23f, 0.35f), {0, -3}};
+            const char* icone, float x) {
+    auto& botao = BuildBotaoPilula(dialogo, nome, rotulo, cor, icone, PILULA,
+                                   {x, -CARTAO.y * 0.5f + PILULA.y * 0.5f + 36});
+    botao.Add<ItemPoupUp>().boing = platform::SoundLibrary::Shared().Get(platform::sounds::kClick);
 }
 
 }  // namespace
@@ -109,10 +103,10 @@ DialogoSimNao& BuildDialogoSimNao(SceneObject& canvas, const std::string& titulo
     textoDescricao.Obj().GetOrThrow<platform::UiRect>().Set({0.08f, 0.36f}, {0.92f, 0.66f},
                                                             {0.5f, 0.5f}, {0, 0});
 
-    Pilula(dialogo, "Botao_nao", "Não", Color::Rgb(229, 57, 53),
-           platform::Sprite("svg/ui_icone_nao.svg"), -CARTAO.x * 0.25f);
-    Pilula(dialogo, "Botao_sim", "Sim", Color::Rgb(67, 176, 71),
-           platform::Sprite("svg/ui_icone_sim.svg"), CARTAO.x * 0.25f);
+    Pilula(dialogo, "Botao_nao", "Não", Color::Rgb(229, 57, 53), "svg/ui_icone_nao.svg",
+           -CARTAO.x * 0.25f);
+    Pilula(dialogo, "Botao_sim", "Sim", Color::Rgb(67, 176, 71), "svg/ui_icone_sim.svg",
+           CARTAO.x * 0.25f);
     auto& fechar = Botao(dialogo, "Botao_fechar", {FECHAR, FECHAR},
                          {CARTAO.x * 0.5f - 18, CARTAO.y * 0.5f - 18})
                        .Obj();

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "toolkit/AplicaAjustes.h"
 #include "toolkit/AudioManager.h"
 #include "toolkit/AudiosPersonagem.h"
 #include "toolkit/AudiosTijolinho.h"
@@ -34,6 +35,7 @@ void PoeVozes(AudioManager& gerente) {
 }  // namespace
 
 platform::SceneObject& BuildSoundManager(platform::Scene& scene, std::string_view musica) {
+    AplicaAjustes();
     auto& objeto = scene.Create("SoundManager");
     objeto.SetTag("SoundManager");
     for (int i = 0; i < PLAYERS; ++i) objeto.Add<platform::SoundPlayer>();
@@ -42,6 +44,7 @@ platform::SceneObject& BuildSoundManager(platform::Scene& scene, std::string_vie
         player->SetClip(platform::SoundLibrary::Shared().Get(musica));
         player->SetLoop(true);
         player->SetVolume(VOLUME_MUSICA);
+        player->SetGroup(platform::SoundGroup::Music);
         objeto.Add<TocaAoComecar>();
     }
     PoeVozes(objeto.Add<AudioManager>());

@@ -10,7 +10,8 @@
 ///   1  button clicks, gift sounds, the time-running-out warning
 ///   2  the gift grid's player
 ///   3  character voices and the brick-notice sound (AudioManager)
-/// and an AudioManager with every character's voices and the notice sound.
+/// and an AudioManager with every character's voices and the notice sound. Building it hands the
+/// player's settings (volumes, text size) to the engine.
 /// The sound switch is a round button with the speaker icon, at `ancora` (fractions of the
 /// canvas: {1, 1} top right, {0, 1} top left), kept `margem` canvas units inside the edges.
 #include <string_view>

@@ -36,8 +36,11 @@ std::vector<std::string> Execucao::LinhasDeProblema() const {
     return linhas;
 }
 
-Execucao Executa(const std::vector<std::string>& args, const std::vector<std::string>& ambiente,
-                 const std::string& pasta, int guardaSegundos) {
+namespace {
+
+Execucao Roda(const std::vector<std::string>& args, const std::vector<std::string>& ambiente,
+              const std::string& pasta, int guardaSegundos,
+              const std::function<bool(const std::string&)>& mataQuando) {
     Execucao r;
     int err[2], out[2];
     if (::pipe(err) != 0 || ::pipe(out) != 0) return r;
@@ -76,6 +79,10 @@ Execucao Executa(const std::vector<std::string>& args, const std::vector<std::st
             if (errAberto && fds[0].revents) Drena(err[0], r.erros, errAberto);
             if (outAberto && fds[1].revents) Drena(out[0], r.saida, outAberto);
         }
+        if (mataQuando && !r.morto && mataQuando(r.erros)) {
+            ::kill(filho, SIGKILL);
+            r.morto = true;
+        }
         if (std::chrono::steady_clock::now() > limite) {
             ::kill(filho, SIGKILL);
             r.travou = true;
@@ -88,5 +95,19 @@ Execucao Executa(const std::vector<std::string>& args, const std::vector<std::st
     while (::waitpid(filho, &estado, 0) < 0 && errno == EINTR) {
     }
     if (!r.travou && WIFEXITED(estado)) r.status = WEXITSTATUS(estado);
+    // Killed on purpose only if the game was still running then, not after it ended on its own.
+    r.morto = r.morto && WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL;
     return r;
+}
+
+}  // namespace
+
+Execucao Executa(const std::vector<std::string>& args, const std::vector<std::string>& ambiente,
+                 const std::string& pasta, int guardaSegundos) {
+    return Roda(args, ambiente, pasta, guardaSegundos, {});
+}
+
+Execucao ExecutaAte(const std::vector<std::string>& args,
+                    const std::function<bool(const std::string&)>& mataQuando, int guardaSegundos) {
+    return Roda(args, {}, {}, guardaSegundos, mataQuando);
 }

@@ -11,6 +11,7 @@
 #include "platform/render/UiText.h"
 #include "platform/render/WorldText.h"
 #include "scenes/Cenas.h"
+#include "scenes/menu/Menu.h"
 
 using namespace menu_test;
 using platform::Vec2;
@@ -123,11 +124,35 @@ TEST_F(Telas, OsBotoesDaTurmaEDoProgressoSoAparecemComSuasTelas) {
     Passo();
     EXPECT_NE(Engine().Find("BotaoLoja"), nullptr);
     EXPECT_NE(Engine().Find("BotaoTurma"), nullptr) << "the roster is a screen of the game";
-    EXPECT_EQ(Engine().Find("BotaoProgresso"), nullptr);
-    Engine().RegisterScene("Progresso", [](platform::Scene&) {});
+    EXPECT_NE(Engine().Find("BotaoProgresso"), nullptr) << "so is the progress screen";
+    Abre();  // a build whose only screen is the map
+    RegisterMenu(Engine());
     Engine().LoadSceneNow("Menu");
     Passo();
-    EXPECT_NE(Engine().Find("BotaoProgresso"), nullptr);
+    EXPECT_NE(Engine().Find("BotaoLoja"), nullptr);
+    EXPECT_EQ(Engine().Find("BotaoTurma"), nullptr);
+    EXPECT_EQ(Engine().Find("BotaoProgresso"), nullptr);
+}
+
+TEST_F(Telas, OProgressoAbreDoMapaEVoltaPeloBotaoEPelaTeclaVoltar) {
+    for (const bool tecla : {false, true}) {
+        SCOPED_TRACE(tecla ? "back key" : "back button");
+        Engine().LoadSceneNow("Menu");
+        Segundos(2);
+        Toca(Meio("BotaoProgresso"));
+        Segundos(3);
+        ASSERT_EQ(CenaAtual(), "Progresso");
+        EXPECT_NE(Engine().Find("Graficos"), nullptr);
+        EXPECT_NE(Engine().Find("Confusoes"), nullptr);
+        EXPECT_FALSE(Erros());
+        Segundos(1);
+        if (tecla)
+            runtime->Input().BackPressed();
+        else
+            Toca(Meio("BotaoVoltar"));
+        Segundos(3);
+        EXPECT_EQ(CenaAtual(), "Menu");
+    }
 }
 
 TEST_F(Telas, AHistoriaAvancaComAsSetasEVoltaParaAAberturaNaTeclaVoltar) {

@@ -8,6 +8,7 @@
 #include "platform/audio/SoundPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/UiImage.h"
@@ -121,6 +122,22 @@ TEST_F(CliqueTest, BotaoDaInterfaceAndaPorQuadroEToqueNosMesmosPassos) {
     EXPECT_EQ(daInterface.toques, deSprite.toques);
     EXPECT_NEAR(daInterface.pico, deSprite.pico / kDt, 0.01f);
     EXPECT_NEAR(daInterface.pico, 20.4f, 0.3f);
+}
+
+// With game time stopped (the pause), the buttons of the pause panel must still settle and act,
+// in the same steps as ever: otherwise the lock stays set and the paused game can never go on.
+TEST_F(CliqueTest, ComOTempoParadoOPuloAcabaNosMesmosPassos) {
+    PoeSoundManager(4);
+    engine.Create("canvas").Add<platform::Canvas>().Obj().SetTag("MainCanvas");
+    BotaoDeTeste& andando = NovoBotao("andando");
+    const Percurso normal = Acompanha(andando, true);
+    BotaoDeTeste& parado = NovoBotao("parado");
+    platform::Time::SetTimeScale(0);
+    const Percurso naPausa = Acompanha(parado, true);
+    platform::Time::SetTimeScale(1);
+    EXPECT_EQ(naPausa.passoFinal, normal.passoFinal);
+    EXPECT_EQ(naPausa.toques, normal.toques);
+    EXPECT_FALSE(AbstractCliqueBounce::isBloqueado);
 }
 
 TEST_F(CliqueTest, OutroToqueDuranteOPuloNaoFazNadaNemSom) {

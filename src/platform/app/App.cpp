@@ -39,9 +39,10 @@ std::filesystem::path CacheDirectory(const Options& o) {
     return o.dataDir.empty() ? DefaultCacheDirectory() : DataDirectory(o) / "cache";
 }
 
-void FeedScript(InputScript& script, double now, InputSystem& input) {
+// Without a display (--no-draw) the script's pixels are the game's.
+void FeedScript(InputScript& script, double now, InputSystem& input, Display* display) {
     for (const ScriptEvent& e : script.TakeDue(now)) {
-        const Vec2 p{e.x, e.y};
+        const Vec2 p = display ? display->ToGame({e.x, e.y}) : Vec2{e.x, e.y};
         switch (e.kind) {
             case ScriptEvent::Kind::Down:
                 input.MouseButton(0, true, p);
@@ -54,6 +55,13 @@ void FeedScript(InputScript& script, double now, InputSystem& input) {
                 break;
             case ScriptEvent::Kind::Back:
                 input.BackPressed();
+                break;
+            case ScriptEvent::Kind::FocusLost:
+            case ScriptEvent::Kind::FocusGained:
+                if (display)
+                    display->ReportFocus(e.kind == ScriptEvent::Kind::FocusGained);
+                else  // what the display would tell the engine
+                    Engine::Current().ApplicationPause(e.kind == ScriptEvent::Kind::FocusLost);
                 break;
         }
     }
@@ -73,14 +81,16 @@ bool PollEvents(Display& display, InputSystem& input) {
                 break;
             case SDL_MOUSEMOTION:
                 if (ev.motion.which != SDL_TOUCH_MOUSEID)
-                    input.MouseMoved({ev.motion.x * perPoint.x, ev.motion.y * perPoint.y});
+                    input.MouseMoved(
+                        display.ToGame({ev.motion.x * perPoint.x, ev.motion.y * perPoint.y}));
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (ev.button.which != SDL_TOUCH_MOUSEID)
-                    input.MouseButton(ev.button.button == SDL_BUTTON_LEFT ? 0 : ev.button.button,
-                                      ev.type == SDL_MOUSEBUTTONDOWN,
-                                      {ev.button.x * perPoint.x, ev.button.y * perPoint.y});
+                    input.MouseButton(
+                        ev.button.button == SDL_BUTTON_LEFT ? 0 : ev.button.button,
+                        ev.type == SDL_MOUSEBUTTONDOWN,
+                        display.ToGame({ev.button.x * perPoint.x, ev.button.y * perPoint.y}));
                 break;
             case SDL_WINDOWEVENT:
                 if (ev.window.event == SDL_WINDOWEVENT_LEAVE) input.MouseLeft();
@@ -88,8 +98,8 @@ bool PollEvents(Display& display, InputSystem& input) {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                const Vec2 size = display.Size();
-                const Vec2 p{ev.tfinger.x * size.x, ev.tfinger.y * size.y};
+                const Vec2 size = display.FrameSize();
+                const Vec2 p = display.ToGame({ev.tfinger.x * size.x, ev.tfinger.y * size.y});
                 if (ev.type == SDL_FINGERDOWN) input.FingerDown(ev.tfinger.fingerId, p);
                 if (ev.type == SDL_FINGERMOTION) input.FingerMoved(ev.tfinger.fingerId, p);
                 if (ev.type == SDL_FINGERUP) input.FingerUp(ev.tfinger.fingerId, p);
@@ -222,7 +232,7 @@ bool AppRun::Step() {
     Display* display = runtime_.Screen();  // none with --no-draw
     const bool headless = !display || display->IsHeadless();
     if (!headless && !PollEvents(*display, runtime_.Input())) return false;
-    if (script_) FeedScript(*script_, Time::RealtimeSinceStartup(), runtime_.Input());
+    if (script_) FeedScript(*script_, Time::RealtimeSinceStartup(), runtime_.Input(), display);
     engine.Frame(clock_.Next());
     if (!SurvivesBuildFailures(engine, hooks_, headless, buildFailures_)) {
         exitCode_ = 1;

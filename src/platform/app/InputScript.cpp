@@ -41,7 +41,8 @@ ScriptEvent ParseLine(const std::vector<std::string>& words, int n, const std::s
     ScriptEvent e;
     e.line = n;
     if (words.size() < 2)
-        Refuse(n, "expected 'T down|move|up X Y' or 'T back', got '" + Printable(text) + "'");
+        Refuse(n, "expected 'T down|move|up X Y' or 'T back|focus-lost|focus-gained', got '" +
+                      Printable(text) + "'");
     e.atSeconds = Number(words[0], n, "the time T");
     if (e.atSeconds < 0 || e.atSeconds > InputScript::kMaxSeconds)
         Refuse(n, "the time T must be from 0 to " + std::to_string(int(InputScript::kMaxSeconds)) +
@@ -51,6 +52,12 @@ ScriptEvent ParseLine(const std::vector<std::string>& words, int n, const std::s
     if (kind == "back") {
         e.kind = ScriptEvent::Kind::Back;
         expected = 2;
+    } else if (kind == "focus-lost") {
+        e.kind = ScriptEvent::Kind::FocusLost;
+        expected = 2;
+    } else if (kind == "focus-gained") {
+        e.kind = ScriptEvent::Kind::FocusGained;
+        expected = 2;
     } else if (kind == "down") {
         e.kind = ScriptEvent::Kind::Down;
     } else if (kind == "move") {
@@ -58,7 +65,8 @@ ScriptEvent ParseLine(const std::vector<std::string>& words, int n, const std::s
     } else if (kind == "up") {
         e.kind = ScriptEvent::Kind::Up;
     } else {
-        Refuse(n, "unknown event '" + Printable(kind) + "' (down, move, up or back)");
+        Refuse(n, "unknown event '" + Printable(kind) +
+                      "' (down, move, up, back, focus-lost or focus-gained)");
     }
     if (words.size() < expected) Refuse(n, "'" + kind + "' needs the pixel X Y after it");
     if (words.size() > expected)

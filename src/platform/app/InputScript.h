@@ -1,9 +1,10 @@
 #pragma once
-/// A recorded pointer script: lines "T down|move|up X Y" and "T back" (T in game seconds, from 0
-/// to kMaxSeconds; X Y in window pixels from the top-left corner), '#' comments and blank lines
-/// ignored. Events come out in time order. A script is outside input: a file that is not a
-/// regular file or is larger than kMaxBytes, a line with a missing, non-finite or extra word,
-/// is refused with the line's number and the reason, the line's text made printable.
+/// A recorded pointer script: lines "T down|move|up X Y", "T back", and "T focus-lost" /
+/// "T focus-gained" (the window losing and getting back the focus, as when a call comes in; T in
+/// game seconds, from 0 to kMaxSeconds; X Y in window pixels from the top-left corner), '#'
+/// comments and blank lines ignored. Events come out in time order. A script is outside input: a
+/// file that is not a regular file or is larger than kMaxBytes, a line with a missing, non-finite
+/// or extra word, is refused with the line's number and the reason, the line's text made printable.
 #include <istream>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 namespace platform {
 
 struct ScriptEvent {
-    enum class Kind { Down, Move, Up, Back };
+    enum class Kind { Down, Move, Up, Back, FocusLost, FocusGained };
     double atSeconds = 0;
     Kind kind = Kind::Move;
     float x = 0, y = 0;

@@ -175,7 +175,8 @@ usage: lixo-no-lugar [options]
   --frames N            quit after N frames
   --seed N              seed every random source
   --script FILE         replay pointer input: lines "T down|move|up X Y"
-                        (T game seconds; X Y window pixels from the top-left corner)
+                        (T game seconds; X Y window pixels from the top-left corner),
+                        "T back", "T focus-lost", "T focus-gained"
   --capture T:FILE.png  save the frame drawn at game time T (repeatable)
   --bot[=SKILL]         a built-in player plays by pointer input only
   --dump-prefs          print the whole saved progress as one JSON object and exit

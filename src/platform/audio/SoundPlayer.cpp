@@ -14,7 +14,30 @@ namespace {
 int64_t NowTicks() {
     return Engine::HasCurrent() ? Engine::Current().TimeData().realTicks : 0;
 }
+
+float groupVolumes[2] = {1, 1};
 }  // namespace
+
+float SoundPlayer::GroupVolume(SoundGroup group) {
+    return groupVolumes[static_cast<int>(group)];
+}
+
+void SoundPlayer::SetGroupVolume(SoundGroup group, float volume) {
+    if (std::isnan(volume)) return;
+    groupVolumes[static_cast<int>(group)] = std::clamp(volume, 0.f, 1.f);
+    if (!Engine::HasCurrent()) return;
+    for (SoundPlayer* p : Engine::Current().FindObjectsOfType<SoundPlayer>())
+        if (p->group_ == group) p->ApplySettings();
+}
+
+void SoundPlayer::SetGroup(SoundGroup group) {
+    group_ = group;
+    ApplySettings();
+}
+
+void SoundPlayer::ApplySettings() {
+    if (AudioSystem* s = AudioSystem::Current(); s && Voice(false)) s->Apply(voice_, Settings());
+}
 
 SoundPlayer::SoundPlayer(const SoundPlayer& other)
     : Component(other),
@@ -22,7 +45,8 @@ SoundPlayer::SoundPlayer(const SoundPlayer& other)
       volume_(other.volume_),
       pitch_(other.pitch_),
       loop_(other.loop_),
-      playOnAwake_(other.playOnAwake_) {}
+      playOnAwake_(other.playOnAwake_),
+      group_(other.group_) {}
 
 SoundPlayer::~SoundPlayer() {
     CloseVoice();
@@ -36,7 +60,7 @@ void SoundPlayer::SetClip(std::shared_ptr<const SoundClip> clip) {
 
 void SoundPlayer::SetVolume(float volume) {
     volume_ = std::isnan(volume) ? volume_ : std::clamp(volume, 0.f, 1.f);
-    if (AudioSystem* s = AudioSystem::Current(); s && Voice(false)) s->Apply(voice_, Settings());
+    ApplySettings();
 }
 
 void SoundPlayer::SetPitch(float pitch) {

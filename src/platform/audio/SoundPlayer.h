@@ -12,6 +12,9 @@
 /// stops it. Application pause pauses what is playing, and resume resumes only that.
 /// A pitch at or below zero (or not a number) is refused with a warning; above kMaxPitch it
 /// is held at kMaxPitch. Volume is held within 0..1.
+/// Every player belongs to a group, effects unless told it is music; what is heard is the
+/// player's volume times its group's (the player's settings of music and effects volume), and a
+/// change of a group's volume reaches the players sounding now.
 #include <cstdint>
 #include <memory>
 
@@ -21,6 +24,8 @@
 #include "platform/core/Component.h"
 
 namespace platform {
+
+enum class SoundGroup { Effects, Music };
 
 class SoundPlayer : public Component {
   public:
@@ -43,6 +48,14 @@ class SoundPlayer : public Component {
     void SetLoop(bool loop);
     bool PlayOnAwake() const { return playOnAwake_; }
     void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
+    /// The volume as heard: the player's own times its group's.
+    float HeardVolume() const { return volume_ * GroupVolume(group_); }
+    SoundGroup Group() const { return group_; }
+    void SetGroup(SoundGroup group);
+
+    /// 0..1 for the whole program (1 at start); a value out of range is held within it.
+    static float GroupVolume(SoundGroup group);
+    static void SetGroupVolume(SoundGroup group, float volume);
 
     void Play();
     void Pause();
@@ -70,7 +83,8 @@ class SoundPlayer : public Component {
     void Rebase(double position);
     unsigned Voice(bool open);
     void CloseVoice();
-    VoiceSettings Settings() const { return {volume_, pitch_, loop_}; }
+    VoiceSettings Settings() const { return {HeardVolume(), pitch_, loop_}; }
+    void ApplySettings();
     void Record(SoundEvent::Kind kind, double position) const;
     void StopNow(bool record);
 
@@ -79,6 +93,7 @@ class SoundPlayer : public Component {
     float pitch_ = 1;
     bool loop_ = false;
     bool playOnAwake_ = false;
+    SoundGroup group_ = SoundGroup::Effects;
 
     mutable State state_ = State::Stopped;
     mutable double anchorPosition_ = 0;  // clip seconds at anchorTicks_

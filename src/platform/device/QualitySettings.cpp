@@ -29,6 +29,16 @@ int QualitySettings::Level() {
     return Current();
 }
 
+float QualitySettings::ParticleShare() {
+    static constexpr float share[] = {0.35f, 0.5f, 0.75f, 1, 1, 1};
+    return share[std::clamp(Level(), 0, 5)];
+}
+
+float QualitySettings::TrailSpacing() {
+    static constexpr float spacing[] = {3, 2, 1.5f, 1, 1, 1};
+    return spacing[std::clamp(Level(), 0, 5)];
+}
+
 void QualitySettings::SetLevel(int level, bool /*applyExpensiveChanges*/) {
     const int clamped = std::clamp(level, 0, Count() - 1);
     if (clamped != level)

@@ -17,6 +17,12 @@ class QualitySettings {
     static void SetLevel(int level, bool applyExpensiveChanges = true);
     /// Back to the level of a program that has just started (tests).
     static void Reset();
+
+    /// What the level spends on effects: the share of particles emitters make (1 from "Alta"
+    /// up, a third at the lowest), and how much farther apart a finger trail's points are
+    /// (1 from "Alta" up, 3 at the lowest: a coarser ribbon of fewer triangles).
+    static float ParticleShare();
+    static float TrailSpacing();
 };
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/render/Letterbox.h"
 #include "platform/render/PixelCache.h"
 #include "platform/render/SceneDrawing.h"
 #include "platform/render/SystemWindow.h"
@@ -19,6 +20,8 @@ namespace platform {
 struct Display::Impl {
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr;  // the frame, when it is ours
+    SDL_Surface* band = nullptr;     // a view of the frame's pixels where a letterboxed game goes
+    Rect bandRect;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<TextureCache> textures;
     std::unique_ptr<TextCache> texts;
@@ -35,7 +38,7 @@ struct Display::Impl {
     int64_t framesDrawn = 0;
     int failedWidth = 0, failedHeight = 0;
     bool videoStarted = false;
-    bool focused = true, minimized = false, background = false, paused = false;
+    bool focused = true, minimized = false, hidden = false, background = false, paused = false;
     Painter::Stats stats;
 
     ~Impl() {
@@ -57,7 +60,28 @@ struct Display::Impl {
         texts = std::make_unique<TextCache>(renderer, fontDirectory);
         pixels = software ? std::make_unique<PixelCache>(renderer) : nullptr;
     }
+    void DropBand() {
+        if (band) SDL_FreeSurface(band);
+        band = nullptr;
+        bandRect = {};
+    }
+    // The frame's pixels the game may write to directly: all of them, or the band's.
+    SDL_Surface* GamePixels(const Rect& game) {
+        if (!ownFrame || !surface) return nullptr;
+        if (game.w == surface->w && game.h == surface->h) return surface;
+        if (!band || game.x != bandRect.x || game.y != bandRect.y || game.w != bandRect.w ||
+            game.h != bandRect.h) {
+            DropBand();
+            auto* first = static_cast<Uint8*>(surface->pixels) + int(game.y) * surface->pitch +
+                          int(game.x) * 4;
+            band = SDL_CreateRGBSurfaceWithFormatFrom(first, int(game.w), int(game.h), 32,
+                                                      surface->pitch, SDL_PIXELFORMAT_ARGB8888);
+            bandRect = game;
+        }
+        return band;
+    }
     void DropFrame() {
+        DropBand();
         pixels.reset();
         texts.reset();
         textures.reset();
@@ -159,10 +183,17 @@ SDL_Renderer* AcceleratedRenderer(SDL_Window* window, bool evenOnCpu, std::strin
     const std::string gl = GlDriverOf(r);
     if (evenOnCpu || !IsCpuGlDriver(gl)) return r;
     SDL_DestroyRenderer(r);
-    // The window's own surface, not one more OpenGL texture behind it.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     why = " (OpenGL here is " + gl + ", drawn on the CPU; --renderer accelerated keeps it)";
     return nullptr;
+}
+
+// An accelerated renderer may be made by closing and opening the window again: the window was
+// hidden and shown while it was being set up, not by the player.
+int KeepAllButSetUpVisibility(void*, SDL_Event* e) {
+    const bool visibility =
+        e->type == SDL_WINDOWEVENT &&
+        (e->window.event == SDL_WINDOWEVENT_HIDDEN || e->window.event == SDL_WINDOWEVENT_SHOWN);
+    return visibility ? 0 : 1;
 }
 
 void OpenWindow(Display::Impl& d, const DisplayOptions& o) {
@@ -170,6 +201,10 @@ void OpenWindow(Display::Impl& d, const DisplayOptions& o) {
         throw std::runtime_error(std::string("no video device (") + SDL_GetError() +
                                  "): run with --headless, or start a display server");
     d.videoStarted = true;
+    // Our own frame is shown on the window's plain surface: without this SDL would present it
+    // through a renderer of its own, and make that one by closing and opening the window again,
+    // which reports the window hidden and shown as the game starts.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     d.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 o.width, o.height, SDL_WINDOW_RESIZABLE | SystemWindowFlags());
     if (!d.window)
@@ -179,6 +214,8 @@ void OpenWindow(Display::Impl& d, const DisplayOptions& o) {
         d.choice = " (asked by --renderer software)";
     else
         d.renderer = AcceleratedRenderer(d.window, o.acceleratedRenderer, d.choice);
+    SDL_PumpEvents();
+    SDL_FilterEvents(KeepAllButSetUpVisibility, nullptr);
     if (!d.renderer) {
         int w = 0, h = 0;
         SDL_GetWindowSizeInPixels(d.window, &w, &h);
@@ -243,7 +280,17 @@ void Display::Detach() {
 }
 
 Vec2 Display::Size() const {
+    const Rect game = Letterbox::GameRect(impl_->OutputSize());
+    return {game.w, game.h};
+}
+
+Vec2 Display::FrameSize() const {
     return impl_->OutputSize();
+}
+
+Vec2 Display::ToGame(Vec2 windowPixels) const {
+    const Rect game = Letterbox::GameRect(impl_->OutputSize());
+    return {windowPixels.x - game.x, windowPixels.y - game.y};
 }
 
 Vec2 Display::PixelsPerPoint() const {
@@ -251,7 +298,7 @@ Vec2 Display::PixelsPerPoint() const {
     if (!impl_->window || impl_->ownFrame) return {1, 1};
     int w = 0, h = 0;
     SDL_GetWindowSize(impl_->window, &w, &h);
-    const Vec2 pixels = Size();
+    const Vec2 pixels = FrameSize();
     if (w <= 0 || h <= 0 || pixels.x <= 0 || pixels.y <= 0) return {1, 1};
     return {pixels.x / float(w), pixels.y / float(h)};
 }
@@ -273,12 +320,24 @@ void Display::Draw() {
     const Vec2 size = Size();
     if (Engine::HasCurrent() && Engine::Current().ScreenSize() != size)
         Engine::Current().SetScreenSize(size);
+    const Vec2 frame = FrameSize();
+    const Rect game = Letterbox::GameRect(frame);
+    const bool boxed = game.w != frame.x || game.h != frame.y;
+    if (boxed) {
+        const SDL_Rect view{int(game.x), int(game.y), int(game.w), int(game.h)};
+        SDL_RenderSetViewport(impl_->renderer, &view);
+    }
     Painter painter(impl_->renderer, *impl_->textures, *impl_->texts, size,
-                    {impl_->pixels.get(), impl_->ownFrame ? impl_->surface : nullptr,
-                     impl_->framesDrawn++ == 0});
+                    {impl_->pixels.get(), impl_->GamePixels(game), impl_->framesDrawn++ == 0});
     DrawScene(painter);
     painter.Finish();
     impl_->stats = painter.FrameStats();
+    if (boxed) {
+        SDL_RenderSetViewport(impl_->renderer, nullptr);
+        Painter outside(impl_->renderer, *impl_->textures, *impl_->texts, frame,
+                        {impl_->pixels.get(), impl_->ownFrame ? impl_->surface : nullptr});
+        Letterbox::DrawOutside(outside, frame);
+    }
     impl_->textures->EndFrame();
     impl_->texts->EndFrame();
     if (impl_->pixels) impl_->pixels->EndFrame();
@@ -298,7 +357,7 @@ Painter::Stats Display::LastFrameStats() const {
 
 FrameImage Display::Capture() const {
     FrameImage img;
-    const Vec2 s = Size();
+    const Vec2 s = FrameSize();
     img.width = int(s.x);
     img.height = int(s.y);
     std::vector<Uint32> raw(size_t(img.width) * size_t(img.height));
@@ -314,7 +373,7 @@ FrameImage Display::Capture() const {
 }
 
 void Display::SavePng(const std::string& path) const {
-    const Vec2 s = Size();
+    const Vec2 s = FrameSize();
     SDL_Surface* out =
         SDL_CreateRGBSurfaceWithFormat(0, int(s.x), int(s.y), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) throw std::runtime_error("cannot save the frame to \"" + path + "\": out of memory");
@@ -340,10 +399,15 @@ void Display::SetPauseListener(std::function<void(bool)> listener) {
 }
 
 void Display::UpdatePause() {
-    const bool paused = impl_->minimized || !impl_->focused || impl_->background;
+    const bool paused = impl_->minimized || impl_->hidden || !impl_->focused || impl_->background;
     if (paused == impl_->paused) return;
     impl_->paused = paused;
     if (impl_->pauseListener) impl_->pauseListener(paused);
+}
+
+void Display::ReportFocus(bool focused) {
+    impl_->focused = focused;
+    UpdatePause();
 }
 
 bool Display::IsFullscreen() const {
@@ -383,6 +447,12 @@ bool Display::HandleEvent(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_MAXIMIZED:
                     impl_->minimized = false;
                     break;
+                case SDL_WINDOWEVENT_HIDDEN:
+                    impl_->hidden = true;
+                    break;
+                case SDL_WINDOWEVENT_SHOWN:
+                    impl_->hidden = false;
+                    break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     impl_->FitWindow();
                     if (impl_->engine && Engine::HasCurrent()) impl_->engine->SetScreenSize(Size());
@@ -392,10 +462,13 @@ bool Display::HandleEvent(const SDL_Event& e) {
             }
             UpdatePause();
             return false;
+        // A phone may report only one of each pair, depending on the system.
         case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
             impl_->background = true;
             UpdatePause();
             return false;
+        case SDL_APP_WILLENTERFOREGROUND:
         case SDL_APP_DIDENTERFOREGROUND:
             impl_->background = false;
             UpdatePause();

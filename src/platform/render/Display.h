@@ -3,8 +3,9 @@
 ///  - Window mode: a resizable window (default 1280×800) with SDL's accelerated renderer, or the
 ///    software renderer when there is none, when the accelerated one is OpenGL drawn on the CPU
 ///    (our software path is several times cheaper there) or when asked; one log line names the
-///    renderer in use; F11 and Alt+Enter toggle fullscreen;
-///    focus loss and minimising are reported as an application pause (and their end as resume).
+///    renderer in use; F11 and Alt+Enter toggle fullscreen; focus loss, minimising, hiding and a
+///    phone's move to the background are reported as an application pause (and their end as
+///    resume).
 ///  - Headless mode: the software renderer on an off-screen surface; no video driver needed.
 /// The software renderer draws the same pixels in both modes, so captures compare.
 /// Draw() renders the frame; Present() shows it. Capture and SavePng read the frame drawn last,
@@ -59,14 +60,20 @@ class Display : public EngineSystem {
     bool HandleEvent(const SDL_Event& event);
     /// Called with true when the game loses focus or is minimised, false when it is back.
     void SetPauseListener(std::function<void(bool paused)> listener);
+    /// Focus lost or gained as a window's focus event reports it (scripted runs, headless too).
+    void ReportFocus(bool focused);
 
     void SetFullscreen(bool on);
     bool IsFullscreen() const;
     bool IsHeadless() const;
     bool IsSoftware() const;
     std::string RendererName() const;
-    /// Frame size in pixels.
+    /// The game's size in pixels: the frame's, or its band when letterboxed (see Letterbox.h).
     Vec2 Size() const;
+    /// The whole frame in pixels (what Capture and SavePng read).
+    Vec2 FrameSize() const;
+    /// A window pixel (top-left origin) as a pixel of the game's area.
+    Vec2 ToGame(Vec2 windowPixels) const;
     /// Frame pixels per window point, along x and y: mouse positions come in points, which are
     /// pixels except on a high-density window (a phone's browser).
     Vec2 PixelsPerPoint() const;

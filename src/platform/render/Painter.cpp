@@ -71,6 +71,16 @@ int64_t PackColor(SDL_Color c) {
     return int64_t(c.a) << 24 | int64_t(c.r) << 16 | int64_t(c.g) << 8 | c.b;
 }
 
+// The edges of a rounded rectangle's three columns and rows (corners, strips, middle) on whole
+// pixels, so that its pieces meet without overlap or gap.
+void Slices(const Quad& q, float radius, float xs[4], float ys[4]) {
+    const Rect b = q.Bounds();
+    xs[0] = std::round(b.x), xs[1] = std::round(b.x + radius);
+    xs[2] = std::round(b.x + b.w - radius), xs[3] = std::round(b.x + b.w);
+    ys[0] = std::round(b.y), ys[1] = std::round(b.y + radius);
+    ys[2] = std::round(b.y + b.h - radius), ys[3] = std::round(b.y + b.h);
+}
+
 uint32_t Argb(SDL_Color c) {
     return uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
 }
@@ -354,14 +364,12 @@ void Painter::FillRoundedQuad(const Quad& q, float radius, Color color) {
         pts.push_back(pts[1]);
         return FillFan(pts, {});
     }
+    if (frame_) return FillRoundedPixels(q, radius, color);
     const Texture disc = textures_.Disc(2 * radius);
     if (!disc.handle) return FillQuad(q, color);
     ++stats_.shapes;
-    const Rect b = q.Bounds();
-    const float xs[4] = {std::round(b.x), std::round(b.x + radius), std::round(b.x + b.w - radius),
-                         std::round(b.x + b.w)};
-    const float ys[4] = {std::round(b.y), std::round(b.y + radius), std::round(b.y + b.h - radius),
-                         std::round(b.y + b.h)};
+    float xs[4], ys[4];
+    Slices(q, radius, xs, ys);
     // Whole texels: a disc of odd size shares its middle row and column between two quarters
     // (a half-texel part would leave a hairline gap at the edge of every corner).
     const float hw = float((disc.width + 1) / 2), hh = float((disc.height + 1) / 2);
@@ -376,6 +384,36 @@ void Painter::FillRoundedQuad(const Quad& q, float radius, Color color) {
             } else {
                 FillPixels(xs[col], ys[row], xs[col + 1], ys[row + 1], color);
             }
+        }
+}
+
+void Painter::FillRoundedPixels(const Quad& q, float radius, Color color) {
+    ++stats_.shapes;
+    float xs[4], ys[4];
+    Slices(q, radius, xs, ys);
+    // The strips first, then each corner straight into the frame: a quarter ellipse reaching
+    // exactly from the strip beside it to the outer edge, so the pieces share whole-pixel
+    // edges and a fully covered corner pixel is blended exactly as the strips are.
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            if (row == 1 || col == 1) FillPixels(xs[col], ys[row], xs[col + 1], ys[row + 1], color);
+    SDL_RenderFlush(renderer_);
+    const uint32_t argb = Argb(ToSdl(color));
+    auto* base = static_cast<uint32_t*>(frame_->pixels);
+    const int pitch = frame_->pitch / 4;
+    for (int row = 0; row < 3; row += 2)
+        for (int col = 0; col < 3; col += 2) {
+            const float x0 = std::clamp(xs[col], 0.f, size_.x);
+            const float x1 = std::clamp(xs[col + 1], 0.f, size_.x);
+            const float y0 = std::clamp(ys[row], 0.f, size_.y);
+            const float y1 = std::clamp(ys[row + 1], 0.f, size_.y);
+            if (x1 <= x0 || y1 <= y0) continue;
+            const float cx = (col == 0 ? xs[1] : xs[2]) - x0;
+            const float cy = (row == 0 ? ys[1] : ys[2]) - y0;
+            const float rx = xs[col + 1] - xs[col], ry = ys[row + 1] - ys[row];
+            const int ix = int(x0), iy = int(y0);
+            BlendEllipse({base + iy * pitch + ix, int(x1) - ix, int(y1) - iy, pitch}, argb, cx, cy,
+                         rx, ry);
         }
 }
 
@@ -450,6 +488,10 @@ void Painter::DrawText(const TextRequest& req, const Quad& box) {
     if (req.text.empty() || req.color.a <= 0) return;
     const TextLayout* layout = texts_.Layout(req, box.size.x);
     if (!layout) return;
+    if (stats_.smallestTextPixels == 0 || req.pixelSize < stats_.smallestTextPixels) {
+        stats_.smallestTextPixels = req.pixelSize;
+        stats_.smallestText = req.text;
+    }
     const int px = std::max(1, int(std::lround(req.pixelSize)));
     const int outline = req.outline.enabled ? std::max(1, int(std::lround(req.outline.width))) : 0;
     const float hf = HorizontalFactor(req.align), vf = VerticalFactor(req.align);

@@ -105,6 +105,9 @@ class Painter {
     /// Counts of what the last frame drew, for benchmarks and sanity checks.
     struct Stats {
         int sprites = 0, texts = 0, shapes = 0, triangles = 0;
+        /// The smallest text drawn (its pixel size and words), 0 when none: readability checks.
+        float smallestTextPixels = 0;
+        std::string smallestText;
     };
     Stats& FrameStats() { return stats_; }
 
@@ -118,6 +121,8 @@ class Painter {
     /// Resample as ResampleOnto into `frame`, through the start-up cache (see SoftwareFrame).
     void ResampleThroughCache(const Texture& t, const SDL_Rect& src, const TexelMap& map,
                               uint32_t tint, const PixelBlock& frame);
+    /// A rounded rectangle written straight into the frame's pixels.
+    void FillRoundedPixels(const Quad& quad, float radius, Color color);
     /// An axis-aligned rectangle with whole-pixel edges.
     void FillPixels(float x0, float y0, float x1, float y1, Color color);
     /// Makes the frame's clear, if it still waits.

@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/device/QualitySettings.h"
 #include "platform/render/Painter.h"
 #include "platform/render/WorldView.h"
 
@@ -30,6 +31,19 @@ void ParticleEmitter::Stop(bool clear) {
     if (clear) particles_.clear();
 }
 
+namespace {
+float intensity = 1;
+}  // namespace
+
+float ParticleEmitter::Intensity() {
+    return intensity;
+}
+
+void ParticleEmitter::SetIntensity(float share) {
+    if (std::isnan(share)) return;
+    intensity = std::clamp(share, kMinIntensity, 1.f);
+}
+
 float ParticleEmitter::Pick(FloatRange r) {
     return r.min + (r.max - r.min) * random_.NextFloatInclusive();
 }
@@ -42,7 +56,7 @@ void ParticleEmitter::Spawn() {
     p.position = Owner()->Position().XY() + Vec2{std::cos(a), std::sin(a)} * r;
     const float dir =
         (directionDegrees + (random_.NextFloatInclusive() - 0.5f) * spreadDegrees) * kDegToRad;
-    p.velocity = Vec2{std::cos(dir), std::sin(dir)} * Pick(startSpeed);
+    p.velocity = Vec2{std::cos(dir), std::sin(dir)} * (Pick(startSpeed) * intensity);
     p.age = 0;
     p.lifetime = std::max(0.01f, Pick(startLifetime));
     p.size = Pick(startSize);
@@ -51,6 +65,10 @@ void ParticleEmitter::Spawn() {
 }
 
 void ParticleEmitter::Emit(int count) {
+    // A lower quality level and the player's reduced motion each make fewer pieces of every
+    // burst, but never none of a burst, so a gentle effect is still seen.
+    const float share = QualitySettings::ParticleShare() * intensity;
+    if (share < 1 && count > 0) count = std::max(1, int(std::lround(float(count) * share)));
     for (int i = 0; i < count; ++i) Spawn();
 }
 
@@ -81,10 +99,10 @@ void ParticleEmitter::Simulate(float seconds) {
             for (k = std::max(k, 0.0); b.time + k * duration <= after; k += 1) Emit(b.count);
         }
         if (emissionEnabled && rateOverTime > 0) {
-            emitDebt_ += rateOverTime * seconds;
+            emitDebt_ += rateOverTime * seconds * QualitySettings::ParticleShare() * intensity;
             const int n = int(emitDebt_);
             emitDebt_ -= n;
-            Emit(n);
+            for (int i = 0; i < n; ++i) Spawn();
         }
         cycleTime_ = after;
         if (!looping && cycleTime_ >= duration) playing_ = false;

@@ -6,6 +6,8 @@
 /// it times `endColor`. A non-looping emitter stops after `duration`; when everything has faded,
 /// `stopAction` may destroy or deactivate its object. It advances with the scaled frame time,
 /// with its own generator seeded from the engine's (so seeded runs repeat).
+/// The intensity, one for the whole program (the player's reduced-motion setting), makes every
+/// emitter gentler below 1: that share of its particles, at that share of their speed.
 #include <cstdint>
 #include <vector>
 
@@ -50,6 +52,11 @@ class ParticleEmitter : public Drawable {
     float spreadDegrees = 360.f;  // full width of the cone
     Sprite sprite;                // optional; a soft disc when empty
     ParticleStopAction stopAction = ParticleStopAction::None;
+
+    /// 1 as designed; held within kMinIntensity..1.
+    static constexpr float kMinIntensity = 0.2f;
+    static float Intensity();
+    static void SetIntensity(float share);
 
     void Play();
     /// Stops emitting; living particles fade out unless `clear`.

@@ -205,6 +205,31 @@ void BlendFlat(const PixelBlock& frame, uint32_t argb) {
     }
 }
 
+void BlendEllipse(const PixelBlock& frame, uint32_t argb, float cx, float cy, float rx, float ry) {
+    if (rx <= 0 || ry <= 0) return;
+    const uint32_t alpha = argb >> 24;
+    const float edge = std::min(rx, ry);  // pixels per unit of the normalised distance
+    for (int y = 0; y < frame.height; ++y) {
+        uint32_t* row = frame.pixels + int64_t(y) * frame.pitch;
+        const float dy = (float(y) + 0.5f - cy) / ry;
+        for (int x = 0; x < frame.width; ++x) {
+            const float dx = (float(x) + 0.5f - cx) / rx;
+            const float cover =
+                std::clamp((1.f - std::sqrt(dx * dx + dy * dy)) * edge + 0.5f, 0.f, 1.f);
+            const uint32_t a0 = uint32_t(std::lround(float(alpha) * cover));
+            if (a0 == 0) continue;
+            const uint32_t a = a0 + (a0 >> 7);
+            uint32_t out = 0;
+            for (int k = 0; k < 4; ++k) {
+                const uint32_t d = (row[x] >> (8 * k)) & 255;
+                const uint32_t c = k == 3 ? 255 : (argb >> (8 * k)) & 255;
+                out |= ((d * (256 - a) + c * a + 128) >> 8) << (8 * k);
+            }
+            row[x] = out;
+        }
+    }
+}
+
 InkBox FindInk(const PixelView& image) {
     int x0 = image.width, y0 = image.height, x1 = -1, y1 = -1;
     bool opaque = true;

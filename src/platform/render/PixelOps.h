@@ -66,6 +66,11 @@ inline uint32_t BlendPixel(uint32_t argb, uint32_t under) {
 
 /// Blends the colour `argb` (its alpha: how much it covers) over every pixel of `frame`.
 void BlendFlat(const PixelBlock& frame, uint32_t argb);
+/// Blends `argb` over `frame` where a quarter ellipse covers it: the ellipse's centre `centre`
+/// and radii `radii` in the block's pixels (any pixel farther than a radius from the centre on
+/// either axis is left alone). A pixel fully covered gets exactly what BlendFlat gives it, so a
+/// corner meets the flat strips beside it without a seam, opaque or translucent.
+void BlendEllipse(const PixelBlock& frame, uint32_t argb, float cx, float cy, float rx, float ry);
 
 /// The smallest rectangle holding every pixel with some alpha, grown by one transparent pixel
 /// on each side (inside the image) so that bilinear sampling fades out at the cut. Width 0 when

@@ -5,6 +5,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/device/QualitySettings.h"
 #include "platform/render/Painter.h"
 #include "platform/render/WorldView.h"
 
@@ -15,7 +16,8 @@ void TrailDrawer::Sample(double now) {
     while (!points_.empty() && now - points_.front().at > time) points_.pop_front();
     if (!emitting) return;
     const Vec2 here = Owner()->Position().XY();
-    if (points_.empty() || Vec2::Distance(points_.back().position, here) >= minVertexDistance)
+    const float spacing = minVertexDistance * QualitySettings::TrailSpacing();
+    if (points_.empty() || Vec2::Distance(points_.back().position, here) >= spacing)
         points_.push_back({here, now});
 }
 

@@ -3,6 +3,8 @@
 /// rectangle, wrapping at its width, line spacing, bold, an outline and a drop shadow, and the
 /// colour markup of TextMarkup.h (the text's colour applies outside the tags). Texts are not
 /// raycast targets by default, so a label never takes a press from the button under it.
+/// A text scale above 1 (the player's larger-text setting) draws every UI text larger, as large
+/// as still fits its rectangle, and never smaller than its own size.
 #include <string>
 
 #include "platform/render/TextStyle.h"
@@ -29,6 +31,11 @@ class UiText : public UiGraphic {
     void SetText(std::string t) { text = std::move(t); }
 
     void DrawUi(Painter& painter, const UiPlacement& placement) override;
+
+    /// For every UI text of the program: 1 (as designed) to kMaxTextScale; held within them.
+    static constexpr float kMaxTextScale = 1.6f;
+    static float TextScale();
+    static void SetTextScale(float scale);
 
     LNL_CLONEABLE(UiText)
 };

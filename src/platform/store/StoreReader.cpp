@@ -151,6 +151,14 @@ StoreReading JudgeAt(const std::string& uri, int flags) {
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(uri.c_str(), &db, flags | SQLITE_OPEN_URI, nullptr);
     StoreReading r = rc == SQLITE_OK ? JudgeStore(db) : Failed(db, rc);
+    // A header that claims a newer file format than SQLite writes opens for reading only, even
+    // as a writable copy: adopted as it is, every flush would fail and nothing ever be saved.
+    // Its values still read, so it is treated as damaged: aside, and its values carried over.
+    if (rc == SQLITE_OK && (flags & SQLITE_OPEN_READWRITE) && r.kind == StoreReading::Kind::Ours &&
+        sqlite3_db_readonly(db, "main") == 1) {
+        r.kind = StoreReading::Kind::Damaged;
+        r.why = "o arquivo só deixa ler, não gravar";
+    }
     sqlite3_close_v2(db);
     return r;
 }

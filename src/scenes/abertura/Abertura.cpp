@@ -17,8 +17,11 @@
 #include "platform/render/UiRect.h"
 #include "platform/render/UiText.h"
 #include "scenes/abertura/AberturaPortao.h"
+#include "scenes/ajustes/TelaAjustes.h"
 #include "scenes/comum/Interface.h"
 #include "scenes/comum/Telas.h"
+#include "scenes/creditos/Creditos.h"
+#include "screen/MontaTela.h"
 
 using namespace interface;
 using platform::Scene;
@@ -102,6 +105,24 @@ void Botoes(Scene& cena, SceneObject& canvas, platform::Animator& cortina,
     historia.animator = &cortina;
     historia.triggerName = "gatilho_carregando";
 
+    // The grown-ups' corner, small and out of the way: the settings and the credits.
+    const char* cantinho[2][4] = {
+        {"BotaoAjustes", "svg/ui_icone_ajustes.svg", "ajustes", kCenaAjustes},
+        {"BotaoCreditos", "svg/ui_icone_creditos.svg", "creditos", kCenaCreditos}};
+    for (int i = 0; i < 2; ++i) {
+        DesenhoBotao d{cantinho[i][0],
+                       cantinho[i][1],
+                       v[cantinho[i][2]].AsString(),
+                       {86 + 142 * float(i), -76},
+                       {0, 1}};
+        d.lado = 104;  // its word at 16 px on the smallest phone
+        d.cor = Cor(cores["azul"].AsString().c_str());
+        auto& vai = NovoBotao<SceneTransaction>(cena, canvas, d);
+        vai.goToScene = cantinho[i][3];
+        vai.animator = &cortina;
+        vai.triggerName = "gatilho_carregando";
+    }
+
     DesenhoBotao casa{
         "BotaoHome", "svg/ui_icone_casa.svg", v["casa"].AsString(), {-110, 140}, {1, 0}};
     casa.cor = Cor(cores["azul"].AsString().c_str());
@@ -111,6 +132,7 @@ void Botoes(Scene& cena, SceneObject& canvas, platform::Animator& cortina,
 }
 
 void ConstroiAbertura(Scene& cena) {
+    BuildTela(cena);
     const auto& v = telas::Valores()["abertura"];
     telas::Camadas();
     telas::BuildCamera(cena);

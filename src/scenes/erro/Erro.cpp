@@ -12,6 +12,8 @@
 #include "platform/render/UiRect.h"
 #include "platform/render/UiText.h"
 #include "scenes/Cenas.h"
+#include "screen/LetraMinima.h"
+#include "screen/MontaTela.h"
 #include "toolkit/AreaDeToqueMinima.h"
 #include "toolkit/SomClique.h"
 #include "toolkit/SomDaCena.h"
@@ -42,7 +44,7 @@ SceneObject& Elemento(Scene& cena, const char* nome, SceneObject& pai, Vec2 anco
 UiText& Texto(SceneObject& o, std::string texto, float tamanho, Color cor) {
     auto& t = o.Add<UiText>();
     t.text = std::move(texto);
-    t.fontSize = tamanho;
+    t.fontSize = Legivel(tamanho);
     t.color = cor;
     t.alignment = TextAlign::MiddleCenter;
     t.richText = false;  // the message is the program's, not markup of ours
@@ -68,6 +70,7 @@ void MontaBotao(Scene& cena, SceneObject& cartao) {
 }
 
 void Monta(Scene& cena) {
+    BuildTela(cena);
     BuildSoundManager(cena, "");  // no music over bad news
     auto& camera = cena.Create("Main Camera");
     camera.SetTag("MainCamera");

@@ -17,6 +17,7 @@
 #include "scenes/comum/Telas.h"
 #include "scenes/historia/HistoriaPaginas.h"
 #include "scenes/historia/HistoriaQuadros.h"
+#include "screen/MontaTela.h"
 
 using namespace interface;
 using platform::Scene;
@@ -84,6 +85,7 @@ void Botoes(Scene& cena, SceneObject& canvas, platform::Animator& cortina,
 }
 
 void ConstroiHistoria(Scene& cena) {
+    BuildTela(cena);
     const auto& v = telas::Valores()["historia"];
     telas::Camadas();
     auto& camera = telas::BuildCamera(cena);

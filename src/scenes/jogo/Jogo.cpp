@@ -11,12 +11,15 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/UiText.h"
+#include "scenes/Cenas.h"
 #include "scenes/comum/Telas.h"
 #include "scenes/jogo/JogoAvisos.h"
 #include "scenes/jogo/JogoBarraDeTempo.h"
 #include "scenes/jogo/JogoCamera.h"
 #include "scenes/jogo/JogoCenario.h"
+#include "scenes/jogo/JogoLicoes.h"
 #include "scenes/jogo/JogoPartida.h"
+#include "scenes/jogo/JogoPausa.h"
 #include "scenes/jogo/JogoPersonagens.h"
 #include "scenes/jogo/JogoPlacar.h"
 #include "scenes/jogo/JogoPoderes.h"
@@ -25,6 +28,7 @@
 #include "scenes/jogo/JogoTutorial.h"
 #include "scenes/jogo/JogoValores.h"
 #include "scenes/turma/TurmaValores.h"
+#include "screen/MontaTela.h"
 #include "stage/Personagens.h"
 #include "stage/Rabiscos.h"
 #include "toolkit/MontaNotificacoes.h"
@@ -41,12 +45,12 @@ void CamadasDoJogo() {
 }
 
 void ConstroiJogo(platform::Scene& scene) {
+    BuildTela(scene);
     const auto valores = LeValoresJogo(platform::AssetPath("scenes/jogo.json"));
     CamadasDoJogo();
     const VistasPartida vistas = LeVistas(valores);
     const Vec2 tela = platform::Engine::Current().ScreenSize();
     const Vec2 tamanho{2 * vistas.tamanho * tela.x / tela.y, 2 * vistas.tamanho};
-
     BuildSoundManager(scene);
     // The backgrounds of the screens around the match, hidden here; built in the match too so
     // that a game opened straight on a match still finds the place just played on its map.
@@ -61,6 +65,7 @@ void ConstroiJogo(platform::Scene& scene) {
     const int lugar = GameSetup::Instance()->CenarioId();
     BuildCenario(scene, lugar, vistas.cima.y + vistas.tamanho, vistas.baixo.y - vistas.tamanho,
                  tamanho.x);
+    BuildNuvens(scene, lugar, valores);
 
     // The basket areas first (the characters stand at them), then the characters and the
     // trail, which must be ready when the driver selects the characters at its creation.
@@ -78,10 +83,12 @@ void ConstroiJogo(platform::Scene& scene) {
     gm.BarraDeTempo = &BuildBarraDeTempo(scene, canvas);
     BuildPoderesAtivos(scene, canvas);
     gm.pontuacao = &BuildResultados(scene, canvas).Obj();
+    BuildLicoes(scene, canvas, *gm.pontuacao);
     gm.avisos = &BuildAvisos(scene, tamanho.y);
     // After the results, so that a mission completed by the match's end shows in front of them.
     gm.notificacoes = &BuildAvisoMissao(canvas);
-    BuildBotaoSom(canvas, {1, 1});
+    // Last on the canvas: the pause covers everything, the results and notices too.
+    BuildPausa(scene, canvas, gm, CenaDoMapa());
 
     BuildTutorial(scene, gm.Obj(), vistas.centro, tamanho);
 }

@@ -4,12 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "foundation/Ajustes.h"
 #include "match/CameraManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeDisplay.h"
 #include "scenes/jogo/JogoHud.h"
+#include "toolkit/AplicaAjustes.h"
 #include "toolkit/Util.h"
 
 using platform::AnimationClip;
@@ -96,6 +98,8 @@ CameraManager& BuildCameraDoJogo(platform::Scene& cena, const VistasDaCamera& vi
     camera.localPosition = {vistas.baixo.x, vistas.baixo.y, -10};
     camera.Add<platform::Camera>().orthographicSize = vistas.tamanho;
     FundoPreto(cena, camera);
-    camera.Add<platform::Animator>().SetController(Controle(tabela, vistas.duracao));
+    // With the player's reduced motion the camera cuts between its views instead of gliding.
+    const float duracao = Ajustes::MovimentoReduzido() ? DESLIZE_CALMO : vistas.duracao;
+    camera.Add<platform::Animator>().SetController(Controle(tabela, duracao));
     return camera.Add<CameraManager>();
 }

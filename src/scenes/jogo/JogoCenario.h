@@ -5,7 +5,15 @@
 #include "platform/core/Math.h"
 #include "platform/core/Scene.h"
 
+namespace platform {
+class JsonValue;
+}
+
 /// The picture's file for a place (0..5); place 0's for a place outside the list.
 const char* ArquivoCenario(int lugar);
 platform::SceneObject& BuildCenario(platform::Scene& scene, int lugar, float topo, float base,
                                     float larguraVisivel);
+/// Clouds drifting slowly across the sky of an outdoor place, in front of its picture and
+/// behind everything else (the HUD above all); nullptr for the canteen, which has a ceiling.
+platform::SceneObject* BuildNuvens(platform::Scene& scene, int lugar,
+                                   const platform::JsonValue& valores);

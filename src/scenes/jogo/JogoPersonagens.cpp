@@ -10,6 +10,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/AssetPath.h"
+#include "platform/render/ShapeDisplay.h"
 #include "platform/render/SpriteDisplay.h"
 #include "platform/render/WorldText.h"
 #include "scenes/ValoresCena.h"
@@ -26,7 +27,7 @@ namespace {
 
 constexpr const char* kCamada = "Personagens";
 /// The art's draw order, back to front.
-enum Ordem { CORPO, FUNDO, LIXEIRA, PICTO, PALAVRA, MAOS, CABECA, CABELO, OLHOS, BOCA };
+enum Ordem { CORPO, FUNDO, LIXEIRA, PICTO, SELO, PALAVRA, MAOS, CABECA, CABELO, OLHOS, BOCA };
 
 /// The basket's box in the art's space (the basket art is 140x120), and on the basket the
 /// pictogram's centre and size and the word's centre and height.
@@ -80,6 +81,17 @@ void Cesto(SceneObject& figura, const Medidas& m, PersonagemLixeira& lixeira) {
     picto.Obj().localPosition = {0, (meio - kPictoY) * k, 0};
     lixeira.picto = &picto;
     const auto& p = (*m.valores)["palavra"];
+    // The word sits on a badge of the basket's own colour, darker, wider than the basket's
+    // band: large enough to read on the smallest phone.
+    const auto& s = p["selo"];
+    auto& selo = Vazio(cesto, "selo", {0, (meio - kPalavraY) * k});
+    lixeira.selo = &selo.Add<platform::ShapeDisplay>([&](platform::ShapeDisplay& d) {
+        d.shape = platform::ShapeKind::RoundedRectangle;
+        d.size = {s["largura"].AsFloat() * k, s["espessura"].AsFloat() * k};
+        d.cornerRadius = s["espessura"].AsFloat() * k / 2;
+        d.sortingLayerName = kCamada;
+        d.sortingOrder = SELO;
+    });
     auto& palavra = Vazio(cesto, "palavra", {0, (meio - kPalavraY) * k})
                         .Add<platform::WorldText>([&](platform::WorldText& t) {
                             t.fontSize = p["tamanho"].AsFloat() * k;

@@ -2,12 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "match/Pontuacao.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/audio/SoundPlayer.h"
+#include "platform/core/Ref.h"
 #include "platform/render/UiImage.h"
 #include "platform/render/UiRect.h"
 #include "platform/render/UiText.h"
@@ -159,6 +161,22 @@ SceneObject& MontaCartao(Scene& cena, SceneObject& painel, const JsonValue& v) {
     return cartao;
 }
 
+// The corner's score pill and the time bar would sit half under the card, cut by it: while the
+// results show (the points and a match whose time is up), they step aside.
+class EscondeComOPainel : public platform::Component {
+  public:
+    std::vector<platform::Ref<SceneObject>> objetos;
+    void OnEnable() override { Mostra(false); }
+    void OnDisable() override { Mostra(true); }
+    LNL_CLONEABLE(EscondeComOPainel)
+
+  private:
+    void Mostra(bool sim) {
+        for (auto& o : objetos)
+            if (o) o->SetActive(sim);
+    }
+};
+
 }  // namespace
 
 Pontuacao& BuildResultados(Scene& cena, SceneObject& canvas) {
@@ -184,6 +202,9 @@ Pontuacao& BuildResultados(Scene& cena, SceneObject& canvas) {
     botoes.localPosition = {0, 8};
     BuildBotoesResultados(cena, botoes);
 
+    auto& esconde = painel.Add<EscondeComOPainel>();
+    for (const char* nome : {"Placar", "BarraDeTempo"})
+        if (SceneObject* o = canvas.Find(nome)) esconde.objetos.emplace_back(o);
     painel.SetActive(false);
     return pontuacao;
 }

@@ -5,7 +5,6 @@
 #include "menu/AcaoBotao.h"
 #include "menu/GameSetup.h"
 #include "menu/SceneTransaction.h"
-#include "menu/TeclaVoltar.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Scene.h"
@@ -45,8 +44,6 @@ void BuildBotoesResultados(platform::Scene& cena, platform::SceneObject& botoes)
     auto controle = std::make_shared<platform::AnimatorController>();
     controle->AddState("aparece", aparece);
     botoes.Add<platform::Animator>().SetController(controle);
-
-    auto& tecla = cena.Create("TeclaVoltar").Add<TeclaVoltar>();
-    tecla.botao = &voltar;
-    tecla.cenaSemBotao = telas::MENU;
+    // The back key of the match belongs to its pause, which presses this button once the
+    // results show it (PausaDaPartida::botaoVoltar).
 }

@@ -185,7 +185,9 @@ SceneObject& TelaOrganico(Pecas& p, SceneObject& raiz, Tutorial& t, const JsonVa
     // The sweep demonstration: one sample of each basket kind flying on either side.
     const auto& voo = o["voo"];
     const float pequeno = voo["tamanho"].AsFloat();
-    const Vec2 alvoEsq{-voo["x"].AsFloat() * larguraTela, voo["y"].AsFloat()};
+    // On narrower screens the characters stand closer in: the samples keep clear of their faces.
+    const float livre = (tamanho.x / 2 - voo["margemDaBorda"].AsFloat()) / p.escala;
+    const Vec2 alvoEsq{-std::min(voo["x"].AsFloat() * larguraTela, livre), voo["y"].AsFloat()};
     const Vec2 alvoDir{-alvoEsq.x, alvoEsq.y};
     for (auto [nome, pos, extras] : {std::tuple{"VooEsq", alvoEsq, &t.extrasEsq},
                                      std::tuple{"VooDir", alvoDir, &t.extrasDir}}) {

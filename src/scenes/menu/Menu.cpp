@@ -1,5 +1,6 @@
 #include "scenes/menu/Menu.h"
 
+#include "decor/MontaPassaros.h"
 #include "menu/AcaoBotao.h"
 #include "menu/AnimacoesMenu.h"
 #include "menu/GameSetup.h"
@@ -11,10 +12,12 @@
 #include "scenes/comum/Telas.h"
 #include "scenes/menu/MenuMissao.h"
 #include "scenes/menu/MenuPartes.h"
+#include "screen/MontaTela.h"
 
 namespace {
 
 void ConstroiMenu(platform::Scene& cena) {
+    BuildTela(cena);
     const auto& v = telas::Valores()["menu"];
     // Reaching the map is the end of the first story: from now on play goes straight here.
     HistoriaInicial::MarcaVista();
@@ -29,6 +32,10 @@ void ConstroiMenu(platform::Scene& cena) {
     auto& menu = diretor.Add<AnimacoesMenu>();
 
     menu.ponteiroQuinzo = &menu::BuildMapa(cena, v, menu);
+    // Now and then a bird crosses the map, over the land and under the buttons.
+    Revoada passaros;
+    passaros.camada = "Frente";
+    BuildPassaros(cena, passaros);
     auto& cortina = telas::BuildCortina(cena);
     menu.carregando = &cortina;
     // Back to front on the canvas: the doors and the mission band, the shop over them, and back

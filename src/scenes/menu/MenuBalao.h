@@ -14,7 +14,8 @@ class BalaoDoPonteiro : public platform::Component {
   public:
     platform::Ref<platform::SpriteDisplay> fala;
     platform::Ref<platform::SceneObject> texto;
-    float altura = 1;  // Quinzo's height, in the map's units
+    float altura = 1;   // Quinzo's height, in the map's units
+    float tamanho = 1;  // the bubble's size (its picture's height is 0.66 of it)
 
     void Update() override;
 

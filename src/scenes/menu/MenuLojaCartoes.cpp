@@ -11,6 +11,7 @@
 #include "platform/render/UiText.h"
 #include "scenes/ValoresCena.h"
 #include "scenes/menu/MenuLojaPartes.h"
+#include "screen/LetraMinima.h"
 #include "shop/CartaoLoja.h"
 #include "shop/Item.h"
 #include "toolkit/Util.h"
@@ -53,7 +54,7 @@ platform::UiText& Texto(SceneObject& obj, const std::string& texto, float tamanh
                         bool negrito) {
     return obj.Add<platform::UiText>([&](platform::UiText& t) {
         t.text = texto;
-        t.fontSize = tamanho;
+        t.fontSize = Legivel(tamanho);
         t.color = cor;
         t.bold = negrito;
     });

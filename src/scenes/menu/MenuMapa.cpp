@@ -131,16 +131,18 @@ Ponteiro& Quinzo(Scene& cena, SceneObject& mapa, const platform::JsonValue& v, f
 
     // What to do, said by the one who will walk there: a bubble beside his head, on the side
     // of the map where there is room.
+    // Sized so its words are 16 pixels tall on the smallest phone.
     auto& balao = cena.Create("Balao", &obj);
-    auto& fala = Figura(cena, balao, "fala", "svg/ui_balao_fala.svg", altura * 0.66f, 30);
+    const float tamanhoBalao = altura * 1.55f;
+    auto& fala = Figura(cena, balao, "fala", "svg/ui_balao_fala.svg", tamanhoBalao * 0.66f, 30);
     fala.sprite.pivot = {0.1f, 0.05f};
     auto& dica = cena.Create("Dica", &fala.Obj());
-    dica.localPosition = {altura * 0.5f, altura * 0.41f, 0};
+    dica.localPosition = {tamanhoBalao * 0.5f, tamanhoBalao * 0.41f, 0};
     auto& texto = dica.Add<platform::WorldText>();
     texto.text = v["dica"].AsString();
-    texto.fontSize = altura * 0.15f;
+    texto.fontSize = tamanhoBalao * 0.15f;
     texto.bold = true;
-    texto.wrapWidth = altura * 0.72f;
+    texto.wrapWidth = tamanhoBalao * 0.72f;
     texto.color = Util::HexToColor("#2d4f86");
     texto.sortingLayerName = "Mapa";
     texto.sortingOrder = 31;
@@ -148,6 +150,7 @@ Ponteiro& Quinzo(Scene& cena, SceneObject& mapa, const platform::JsonValue& v, f
         b.fala = &fala;
         b.texto = &dica;
         b.altura = altura;
+        b.tamanho = tamanhoBalao;
     });
 
     const float pulo = v["pulo"].AsFloat() * k;
@@ -213,13 +216,14 @@ ItemEspacoMenu& Lugar(Scene& cena, SceneObject& mapa, const platform::JsonValue&
     auto& marco = Figura(cena, rotulo, "marco", l["marco"].AsString(), kMarco * e.k, 5);
     marco.sprite.pivot = {0.5f, 1 - kChaoDoMarco};
     marco.Obj().localPosition = {0, 5 * e.k, 0};
-    Letreiro(cena, rotulo, "Nome", {0, -88 * e.k}, 34 * e.k, platform::Color::White(),
+    // Name and score large enough to read on the smallest phone (16 pixels at 800x480).
+    Letreiro(cena, rotulo, "Nome", {0, -104 * e.k}, 43 * e.k, platform::Color::White(),
              Util::HexToColor("#2d4f86"))
         .SetText(l["nome"].AsString());
-    const float badge = kBadge * e.k;
+    const float badge = kBadge * e.k * 1.36f;
     auto& fundo = Figura(cena, rotulo, "badge", "svg/mapa_lugar.svg", badge / 2, 10);
-    fundo.Obj().localPosition = {0, -40 * e.k, 0};
-    auto& placar = Letreiro(cena, rotulo, "Placar", {badge * 34 / 240, -40 * e.k}, 30 * e.k,
+    fundo.Obj().localPosition = {0, -44 * e.k, 0};
+    auto& placar = Letreiro(cena, rotulo, "Placar", {badge * 34 / 240, -44 * e.k}, 41 * e.k,
                             Util::HexToColor("#2d4f86"), platform::Color::White());
 
     return lugar.Add<ItemEspacoMenu>([&](ItemEspacoMenu& i) {

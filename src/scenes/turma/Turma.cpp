@@ -1,5 +1,5 @@
-#include "scenes/comum/Telas.h"
 #include "scenes/turma/Turma.h"
+#include "scenes/comum/Telas.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -17,6 +17,7 @@
 #include "scenes/turma/TurmaPecas.h"
 #include "scenes/turma/TurmaSons.h"
 #include "scenes/turma/TurmaValores.h"
+#include "screen/MontaTela.h"
 #include "toolkit/SomDaCena.h"
 
 using platform::Color;
@@ -46,21 +47,21 @@ void MontaTopo(SceneObject& canvas, const JsonValue& v) {
     titulo.shadow = {true, Color{0, 0, 0, 0.3f}, {0, -5}};
 
     // The group's stars, top right: what every friend's locked line counts towards.
-    auto& galera = Elemento("PontosGalera", canvas, {-28, -30}, {250, 84}, {1, 1});
-    Caixa(galera, Color{1, 1, 1, 0.94f}, 42);
-    Imagem(Elemento("Estrela", galera, {-84, 6}, {62, 62}), "svg/ui_estrela.svg");
-    Texto(Elemento("Texto", galera, {28, 10}, {150, 56}), "0", 44, Cor("#b07800"));
-    Texto(Elemento("Legenda", galera, {28, -26}, {170, 26}), "estrelas da turma", 19,
+    auto& galera = Elemento("PontosGalera", canvas, {-28, -30}, {300, 96}, {1, 1});
+    Caixa(galera, Color{1, 1, 1, 0.94f}, 48);
+    Imagem(Elemento("Estrela", galera, {-104, 4}, {62, 62}), "svg/ui_estrela.svg");
+    Texto(Elemento("Texto", galera, {28, 14}, {210, 56}), "0", 44, Cor("#b07800"));
+    Texto(Elemento("Legenda", galera, {28, -26}, {230, 30}), "estrelas da turma", 27,
           Cor("#6b7680"));
     galera.Add<PontosGalera>();
 }
 
 SceneObject& Seta(SceneObject& canvas, const char* nome, float ancoraX, float x, const char* svg,
                   int direcao, TiraDeCartoes& tira) {
-    auto& seta = Elemento(nome, canvas, {x, -20}, {96, 96}, {ancoraX, 0.5f});
+    auto& seta = Elemento(nome, canvas, {x, -20}, {86, 86}, {ancoraX, 0.5f});
     Imagem(seta, "svg/ui_botao_redondo.svg").color = Cor("#1f8a41");
     seta.Get<platform::UiImage>()->raycastTarget = true;
-    Imagem(Elemento("Icone", seta, {0, 0}, {54, 54}), svg);
+    Imagem(Elemento("Icone", seta, {0, 0}, {48, 48}), svg);
     seta.Add<CliqueSetaTurma>([&](CliqueSetaTurma& c) {
         c.direcao = direcao;
         c.tira = &tira;
@@ -79,11 +80,12 @@ void MontaTira(SceneObject& canvas, const ValoresTurma& turma, const JsonValue& 
         c.segundosDeslize = t["segundosDeslize"].AsFloat();
         c.arrastoMinimo = t["arrastoMinimo"].AsFloat();
     });
-    tira.setaEsquerda = &Seta(canvas, "SetaEsquerda", 0, 62, "svg/ui_icone_seta_esq.svg", -1, tira);
-    tira.setaDireita = &Seta(canvas, "SetaDireita", 1, -62, "svg/ui_icone_seta_dir.svg", 1, tira);
+    tira.setaEsquerda = &Seta(canvas, "SetaEsquerda", 0, 18, "svg/ui_icone_seta_esq.svg", -1, tira);
+    tira.setaDireita = &Seta(canvas, "SetaDireita", 1, -18, "svg/ui_icone_seta_dir.svg", 1, tira);
 }
 
 void ConstroiTurma(Scene& cena) {
+    BuildTela(cena);
     const ValoresTurma& turma = ValoresDaTurma();
     const JsonValue& v = JsonDaTurma()["tela"];
     platform::SortingLayers::SetNames({"Fundo", "Default", "UI"});

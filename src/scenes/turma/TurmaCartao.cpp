@@ -85,17 +85,17 @@ void MontaBotao(SceneObject& cartao, Vec2 onde, Vec2 tamanho) {
 
 void MontaNumeros(SceneObject& cartao, float y, Color cor) {
     // Two little tiles: the friend's stars and its best match, each with its word on top.
-    auto& estrelas = Elemento("Estrelas", cartao, {-78, y}, {146, 70});
-    Caixa(estrelas, Cor("#fff6d6"), 24);
-    Texto(Elemento("Rotulo", estrelas, {18, 20}, {100, 24}), "estrelas", 18, Cor("#9a7a2a"));
-    Imagem(Elemento("Icone", estrelas, {-44, -2}, {44, 44}), "svg/ui_estrela.svg");
-    Texto(Elemento("Valor", estrelas, {20, -9}, {96, 44}), "0", 32, Cor("#b07800"));
+    auto& estrelas = Elemento("Estrelas", cartao, {-84, y}, {158, 84});
+    Caixa(estrelas, Cor("#fff6d6"), 26);
+    Texto(Elemento("Rotulo", estrelas, {14, 22}, {124, 30}), "estrelas", 27, Cor("#9a7a2a"));
+    Imagem(Elemento("Icone", estrelas, {-46, -14}, {44, 44}), "svg/ui_estrela.svg");
+    Texto(Elemento("Valor", estrelas, {20, -14}, {100, 44}), "0", 34, Cor("#b07800"));
 
-    auto& recorde = Elemento("Recorde", cartao, {78, y}, {146, 70});
-    Caixa(recorde, Cor("#eef3f8"), 24);
-    Texto(Elemento("Rotulo", recorde, {0, 20}, {130, 24}), "recorde", 18, Cor("#6b7680"));
-    Texto(Elemento("Valor", recorde, {0, -9}, {136, 44}), "0", 32, cor);
-    auto& novo = Texto(Elemento("Novo", cartao, {138, y + 42}, {96, 36}), "Novo!", 27, cor);
+    auto& recorde = Elemento("Recorde", cartao, {84, y}, {158, 84});
+    Caixa(recorde, Cor("#eef3f8"), 26);
+    Texto(Elemento("Rotulo", recorde, {0, 22}, {146, 30}), "recorde", 27, Cor("#6b7680"));
+    Texto(Elemento("Valor", recorde, {0, -14}, {146, 44}), "0", 34, cor);
+    auto& novo = Texto(Elemento("Novo", cartao, {142, y + 50}, {100, 36}), "Novo!", 28, cor);
     novo.outline = {true, Color::White(), 5};
     novo.Obj().localEuler.z = -12;
 }
@@ -122,10 +122,11 @@ SceneObject& BuildCartao(SceneObject& tira, const PersonagemDaTurma& p,
     const float lado = v["avatar"].AsFloat();
     Imagem(Elemento("Avatar", cartao, {0, topo - faixa * 0.52f}, {lado, lado}), p.avatar.file);
 
-    auto& escolhido = Elemento("Escolhido", cartao, {-tamanho.x * 0.5f + 82, topo - 24}, {148, 38});
-    Caixa(escolhido, Color::White(), 20);
-    Imagem(Elemento("Icone", escolhido, {-54, 0}, {30, 30}), "svg/ui_icone_sim.svg").color = cor;
-    Texto(Elemento("Texto", escolhido, {14, 0}, {112, 36}), "Joga comigo!", 19, kTinta);
+    auto& escolhido =
+        Elemento("Escolhido", cartao, {-tamanho.x * 0.5f + 112, topo - 26}, {208, 44});
+    Caixa(escolhido, Color::White(), 22);
+    Imagem(Elemento("Icone", escolhido, {-80, 0}, {32, 32}), "svg/ui_icone_sim.svg").color = cor;
+    Texto(Elemento("Texto", escolhido, {18, 0}, {168, 40}), "Joga comigo!", 27, kTinta);
     escolhido.SetActive(false);
 
     float y = topo - faixa - v["nomeAbaixo"].AsFloat();
@@ -136,7 +137,7 @@ SceneObject& BuildCartao(SceneObject& tira, const PersonagemDaTurma& p,
         Elemento("Descricao", cartao, {0, y}, {tamanho.x - 34, v["alturaDescricao"].AsFloat()}),
         p.ficha.descricao, v["fonteDescricao"].AsFloat(), kTinta);
     descricao.bold = false;
-    descricao.lineSpacing = 1.02f;
+    descricao.lineSpacing = 0.94f;
 
     const float numeros = -topo + v["numerosAcima"].AsFloat();
     MontaNumeros(cartao, numeros, cor);

@@ -5,6 +5,7 @@
 #include "platform/render/UiImage.h"
 #include "platform/render/UiRect.h"
 #include "platform/render/UiText.h"
+#include "screen/LetraMinima.h"
 #include "toolkit/Util.h"
 
 namespace turma {
@@ -38,7 +39,7 @@ platform::UiText& Texto(platform::SceneObject& o, std::string texto, float fonte
                         platform::Color cor, platform::TextAlign alinhamento) {
     auto& t = o.Add<platform::UiText>();
     t.text = std::move(texto);
-    t.fontSize = fonte;
+    t.fontSize = Legivel(fonte);
     t.color = cor;
     t.alignment = alinhamento;
     t.bold = true;

@@ -8,9 +8,10 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/UiImage.h"
 #include "platform/render/UiRect.h"
-#include "toolkit/SomDaCena.h"
 #include "scenes/menu/MenuLoja.h"
+#include "screen/MontaTela.h"
 #include "toolkit/SomClique.h"
+#include "toolkit/SomDaCena.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ void Jogar(platform::Scene& cena, platform::SceneObject& canvas) {
 }
 
 void Constroi(platform::Scene& cena) {
+    BuildTela(cena);
     auto& camera = cena.Create("Main Camera");
     camera.SetTag("MainCamera");
     camera.localPosition = {0, 0, -10};

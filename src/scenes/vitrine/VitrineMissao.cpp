@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "decor/MontaPassaros.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteDisplay.h"
 #include "scenes/menu/MenuMissao.h"
+#include "screen/MontaTela.h"
 #include "toolkit/SomDaCena.h"
 
 using namespace platform;
@@ -35,8 +37,14 @@ void MontaMapa(Scene& cena) {
 
 void RegisterVitrineMissao(Engine& engine) {
     engine.RegisterScene("VitrineMissao", [](Scene& cena) {
+        BuildTela(cena);
         SortingLayers::SetNames({"Fundo", "Default", "UI"});
         MontaMapa(cena);
+        // Birds cross the map now and then, over the land, under the band and the buttons.
+        Revoada passaros;
+        passaros.alturaMin = 1.2f;
+        passaros.alturaMax = 3.6f;
+        BuildPassaros(cena, passaros);
         BuildSoundManager(cena);
         auto& canvas = cena.Create("MainCanvas");
         canvas.SetTag("MainCanvas");

@@ -14,6 +14,7 @@
 #include "scenes/jogo/JogoCenario.h"
 #include "scenes/jogo/JogoRelogio.h"
 #include "scenes/jogo/JogoResultados.h"
+#include "screen/MontaTela.h"
 
 using platform::Ref;
 using platform::Routine;
@@ -77,6 +78,7 @@ Relogio& ItemComRelogio(platform::Scene& cena, platform::Vec2 onde) {
 }
 
 void Constroi(platform::Scene& cena) {
+    BuildTela(cena);
     platform::SortingLayers::SetNames(
         {"Fundo", "Default", "Lixo", "Personagens", "OnMoving", "Frente", "UI"});
     const VistasDaCamera vistas{{0, 0}, {0, -1}, {0, -2}, 5, 0.8f};

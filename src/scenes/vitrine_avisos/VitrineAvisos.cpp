@@ -8,6 +8,7 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/SpriteDisplay.h"
 #include "platform/render/UiText.h"
+#include "screen/MontaTela.h"
 #include "toolkit/DialogoSimNao.h"
 #include "toolkit/MontaNotificacoes.h"
 #include "toolkit/Notificacoes.h"
@@ -63,6 +64,7 @@ void Fundo(platform::Scene& cena) {
 
 void RegisterVitrineAvisos(platform::Engine& engine) {
     engine.RegisterScene("VitrineAvisos", [](platform::Scene& cena) {
+        BuildTela(cena);
         Fundo(cena);
         BuildSoundManager(cena);
         auto& canvas = cena.Create("MainCanvas");

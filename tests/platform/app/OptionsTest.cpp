@@ -67,14 +67,18 @@ TEST(InputScript, EventsComeOutInTimeOrderWhenDue) {
         "0.6 move 300 200   # fast\n"
         "0.55 move 200 200\n"
         "0.7 up 300 200\n"
-        "1 back\n");
+        "1 back\n"
+        "1.5 focus-lost\n"
+        "2 focus-gained\n");
     auto s = InputScript::Parse(in);
-    ASSERT_EQ(s.Events().size(), 5u);
+    ASSERT_EQ(s.Events().size(), 7u);
     EXPECT_TRUE(s.TakeDue(0.4).empty());
     auto due = s.TakeDue(0.6);
     ASSERT_EQ(due.size(), 3u);
     EXPECT_EQ(due[1].x, 200);
-    EXPECT_EQ(s.TakeDue(2).back().kind, ScriptEvent::Kind::Back);
+    EXPECT_EQ(s.TakeDue(1).back().kind, ScriptEvent::Kind::Back);
+    EXPECT_EQ(s.TakeDue(1.5).back().kind, ScriptEvent::Kind::FocusLost);
+    EXPECT_EQ(s.TakeDue(2).back().kind, ScriptEvent::Kind::FocusGained);
     EXPECT_TRUE(s.Finished());
 }
 
@@ -87,8 +91,12 @@ TEST(InputScript, ABadLineIsReportedWithItsNumberAndTheRightReason) {
         {"0.6 down 1 2 3", "line 2: unexpected '3' after the event"},
         {"0.6 up 168 6e80", "line 2: Y must be from -100000 to 100000 pixels, not 6e80"},
         {"0.6 back now", "line 2: unexpected 'now' after the event"},
+        {"0.6 focus-lost 1 2", "line 2: unexpected '1' after the event"},
+        {"0.6 focus", "line 2: unknown event 'focus'"},
         {"0.6 down 1", "line 2: 'down' needs the pixel X Y after it"},
-        {"\x1b[31m\xc3", "line 2: expected 'T down|move|up X Y' or 'T back', got '\\x1B[31m\\xC3'"},
+        {"\x1b[31m\xc3",
+         "line 2: expected 'T down|move|up X Y' or 'T back|focus-lost|focus-gained', got "
+         "'\\x1B[31m\\xC3'"},
     };
     for (const auto& [line, message] : cases) {
         std::istringstream in("0.5 down 1 2\n" + line + "\n");

@@ -240,4 +240,24 @@ TEST_P(SoundPlayerTest, AClonedPlayerKeepsTheSettingsButNotThePlayback) {
     EXPECT_FALSE(player->IsPlaying());
 }
 
+// The player's settings of music and effects volume: each group is heard at its own level,
+// also the players sounding when it changes.
+TEST_P(SoundPlayerTest, EachGroupIsHeardAtItsOwnVolume) {
+    SoundPlayer& musica = AddPlayer();
+    musica.SetGroup(SoundGroup::Music);
+    musica.SetVolume(0.5f);
+    SoundPlayer& efeito = AddPlayer();
+    musica.Play();
+    SoundPlayer::SetGroupVolume(SoundGroup::Music, 0.4f);
+    SoundPlayer::SetGroupVolume(SoundGroup::Effects, 7.f);
+    EXPECT_FLOAT_EQ(musica.HeardVolume(), 0.2f);
+    EXPECT_FLOAT_EQ(musica.Volume(), 0.5f) << "the player's own volume is kept";
+    EXPECT_FLOAT_EQ(efeito.HeardVolume(), 1.f) << "held within 0..1";
+    SoundPlayer::SetGroupVolume(SoundGroup::Effects, std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(SoundPlayer::GroupVolume(SoundGroup::Effects), 1.f);
+    SoundPlayer::SetGroupVolume(SoundGroup::Music, 1.f);
+    SoundPlayer::SetGroupVolume(SoundGroup::Effects, 1.f);
+    EXPECT_EQ(engine.Instantiate(*object, {}).Get<SoundPlayer>()->Group(), SoundGroup::Music);
+}
+
 }  // namespace

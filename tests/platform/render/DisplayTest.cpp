@@ -4,6 +4,9 @@
 
 #include "RenderFixture.h"
 #include "platform/core/Log.h"
+#include "platform/device/Screen.h"
+#include "platform/render/Letterbox.h"
+#include "platform/render/Painter.h"
 #include "platform/render/SpriteDisplay.h"
 #include "support/ScopedEnv.h"
 
@@ -134,4 +137,38 @@ TEST_F(RenderTest, ASoftwareWindowThatChangesSizeDrawsAtItsNewSize) {
     EXPECT_TRUE(f.Near(2, 2, kBackground));
     window->Present();
     window.reset();
+}
+
+TEST_F(RenderTest, APortraitFrameOfALandscapeGameDrawsItInABandWithTheCardAround) {
+    Screen::SetOrientation(ScreenOrientation::LandscapeRight);
+    int cartoes = 0;
+    Letterbox::SetCard([&](Painter& p, Vec2 frame, Rect band) {
+        ++cartoes;
+        p.FillQuad({{frame.x / 2, band.y / 2}, {frame.x, band.y}}, kBlue);
+    });
+    display.reset();
+    Open(500, 1000);
+    EXPECT_EQ(display->FrameSize(), (Vec2{500, 1000}));
+    EXPECT_EQ(display->Size(), (Vec2{500, 313})) << "a 16:10 band as wide as the frame";
+    auto& s = engine.Create("s").Add<SpriteDisplay>();
+    s.sprite = Sprite::WithWidth(Svg("vermelho.svg"), 1);
+    const FrameImage f = Frame();
+    EXPECT_EQ(engine.ScreenSize(), (Vec2{500, 313})) << "the game lays out for the band";
+    ASSERT_EQ(f.width, 500);
+    ASSERT_EQ(f.height, 1000);
+    const int topo = 344;  // (1000 - 313) / 2, rounded
+    EXPECT_TRUE(f.Near(250, topo + 313 / 2, kRed)) << "the sprite at the band's centre";
+    EXPECT_TRUE(f.Near(2, topo + 2, kBackground)) << "the camera's background fills the band";
+    EXPECT_TRUE(f.Near(250, topo / 2, kBlue)) << "the card is drawn above the band";
+    EXPECT_EQ(cartoes, 1);
+    EXPECT_EQ(display->ToGame({10, float(topo + 20)}), (Vec2{10, 20}));
+    Letterbox::SetCard({});
+    Screen::SetOrientation(ScreenOrientation::AutoRotation);
+}
+
+TEST_F(RenderTest, APortraitFrameIsNotLetterboxedUnlessTheGameIsLockedToLandscape) {
+    display.reset();
+    Open(500, 1000);
+    EXPECT_EQ(display->Size(), (Vec2{500, 1000}));
+    EXPECT_EQ(display->ToGame({10, 20}), (Vec2{10, 20}));
 }

@@ -2,7 +2,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
+#include "platform/device/QualitySettings.h"
 #include "platform/render/ParticleEmitter.h"
+#include "platform/render/TrailDrawer.h"
 
 using namespace platform;
 
@@ -107,4 +109,62 @@ TEST_F(ParticleTest, SeededRunsRepeat) {
     const Rect a = bounds(7), b = bounds(7);
     EXPECT_EQ(a.x, b.x);
     EXPECT_EQ(a.w, b.w);
+}
+
+TEST_F(ParticleTest, LowQualityLevelsMakeFewerParticlesAndACoarserTrail) {
+    auto conta = [&](int nivel) {
+        QualitySettings::SetLevel(nivel);
+        auto& o = engine.Create("faiscas");
+        auto& e = o.Add<ParticleEmitter>([](ParticleEmitter& p) {
+            p.rateOverTime = 0;
+            p.startLifetime = {5, 5};
+            p.bursts = {{0, 40}};
+            p.duration = 1;
+            p.looping = false;
+        });
+        auto& rastro = o.Add<TrailDrawer>([](TrailDrawer& t) { t.minVertexDistance = 0.1f; });
+        engine.Frame(0.02);
+        for (int i = 1; i <= 30; ++i) {
+            o.SetPosition({0.05f * float(i), 0, 0});
+            rastro.Sample(0.01 * i);  // as drawing does
+        }
+        const std::pair<int, int> r{e.ParticleCount(), rastro.PointCount()};
+        engine.Destroy(o);
+        engine.Frame(0.01);
+        return r;
+    };
+    const auto alta = conta(5);
+    const auto baixa = conta(1);
+    const auto minima = conta(0);
+    QualitySettings::Reset();
+    EXPECT_EQ(alta.first, 40);
+    EXPECT_EQ(baixa.first, 20);
+    EXPECT_EQ(minima.first, 14);
+    EXPECT_GT(alta.second, 2 * minima.second) << "the lowest level keeps a third of the points";
+}
+
+// The player's reduced motion: every emitter gives fewer, slower particles; a burst keeps at
+// least one, so the effect is still there.
+TEST_F(ParticleTest, ALowerIntensityGivesFewerSlowerParticles) {
+    auto& e = Make();
+    e.looping = false;
+    e.bursts = {{0, 10}};
+    e.startSpeed = {4, 4};
+    e.startLifetime = {10, 10};
+    auto& pouco = Make();
+    pouco.looping = false;
+    pouco.bursts = {{0, 1}};
+    pouco.startLifetime = {10, 10};
+    auto& continuo = Make();
+    continuo.rateOverTime = 50;
+    continuo.startLifetime = {10, 10};
+    ParticleEmitter::SetIntensity(0.5f);
+    Run(1.0);
+    ParticleEmitter::SetIntensity(1);
+    EXPECT_EQ(e.ParticleCount(), 5);
+    EXPECT_EQ(pouco.ParticleCount(), 1);
+    EXPECT_NEAR(continuo.ParticleCount(), 25, 2);
+    ParticleEmitter::SetIntensity(0);
+    EXPECT_EQ(ParticleEmitter::Intensity(), ParticleEmitter::kMinIntensity);
+    ParticleEmitter::SetIntensity(1);
 }

@@ -191,6 +191,49 @@ TEST_F(UiTest, TextWrapsInsideItsRectangleAndKeepsAccents) {
     EXPECT_GE(lines, 3) << "a long text breaks into lines at the box's width";
 }
 
+// The larger-text setting: a word with room around it is drawn larger, one that fills its box
+// already keeps its size, and no text is ever drawn smaller than it was made.
+TEST_F(UiTest, LargerTextGrowsOnlyWhereItStillFits) {
+    auto& canvas = MakeCanvas(engine);
+    auto palavra = [&](const char* nome, float y, Vec2 caixa) {
+        auto& o = engine.Create(nome, &canvas);
+        o.Add<UiRect>().Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, caixa);
+        o.localPosition = {0, y};
+        auto& t = o.Add<UiText>();
+        t.text = "Música";
+        t.fontSize = 40;
+        t.color = kWhite;
+        t.wrap = false;
+    };
+    palavra("folgada", 150, {600, 120});
+    palavra("justa", -150, {118, 48});
+    // The ink's width of each word, in the upper and the lower half of the frame.
+    auto larguras = [&] {
+        const FrameImage f = Frame();
+        std::pair<int, int> w{0, 0};
+        for (int metade = 0; metade < 2; ++metade) {
+            int esquerda = 9999, direita = -1;
+            for (int y = metade * 400; y < metade * 400 + 400; ++y)
+                for (int x = 0; x < 1280; ++x)
+                    if (f.Near(x, y, kWhite, 60)) {
+                        esquerda = std::min(esquerda, x);
+                        direita = std::max(direita, x);
+                    }
+            (metade == 0 ? w.first : w.second) = direita - esquerda;
+        }
+        return w;
+    };
+    const auto normal = larguras();
+    UiText::SetTextScale(1.25f);
+    const auto grande = larguras();
+    UiText::SetTextScale(1);
+    EXPECT_NEAR(float(grande.first) / float(normal.first), 1.25f, 0.06f);
+    EXPECT_EQ(grande.second, normal.second);
+    UiText::SetTextScale(0.5f);
+    EXPECT_EQ(UiText::TextScale(), 1.f) << "never smaller than made";
+    UiText::SetTextScale(1);
+}
+
 TEST_F(UiTest, HitTestFindsTheFrontMostTargetFirst) {
     auto& back = MakeCanvas(engine, "fundo", 0);
     auto& front = MakeCanvas(engine, "frente", 1);

@@ -153,6 +153,32 @@ TEST(SqliteStore, ArquivoCortadoTrazParaONovoOQueAindaDaParaLer) {
     EXPECT_EQ(SqliteStore::Open(dir.Path())->Keys().size(), lidas);  // already durable
 }
 
+// Found by fuzzing: a header that claims a newer write format opens for reading only. Adopted,
+// it refused every flush, so nothing a child earned was ever saved again.
+TEST(SqliteStore, ArquivoQueSoDeixaLerVaiParaOLadoEOsValoresVemJunto) {
+    TempDir dir;
+    {
+        auto store = SqliteStore::Open(dir.Path());
+        store->SetInt("Moedas", 42);
+        store->SetString("Missao", "{}");
+    }
+    std::string bytes = Ler(Arquivo(dir));
+    bytes[18] = '\x09';  // the file format's write version: newer than any SQLite writes
+    Escrever(Arquivo(dir), bytes);
+
+    Log::Capture log;
+    auto store = SqliteStore::Open(dir.Path());
+    ASSERT_TRUE(dynamic_cast<SqliteStore*>(store.get()));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("só deixa ler")) << log.Lines().front();
+    EXPECT_TRUE(Ler(Arquivo(dir).string() + ".corrompido-1") == bytes) << "changed when put aside";
+    EXPECT_EQ(store->FindInt("Moedas"), 42);
+    store->SetInt("Moedas", 43);
+    EXPECT_TRUE(store->Flush()) << "the new file takes writes";
+    store.reset();
+    EXPECT_EQ(SqliteStore::Open(dir.Path())->FindInt("Moedas"), 43);
+}
+
 TEST(SqliteStore, SegundoArquivoDanificadoNaoApagaOPrimeiroGuardado) {
     TempDir dir;
     Escrever(Arquivo(dir), "primeiro");
