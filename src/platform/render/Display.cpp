@@ -337,6 +337,7 @@ void Display::Draw() {
         Painter outside(impl_->renderer, *impl_->textures, *impl_->texts, frame,
                         {impl_->pixels.get(), impl_->ownFrame ? impl_->surface : nullptr});
         Letterbox::DrawOutside(outside, frame);
+        outside.Finish();
     }
     impl_->textures->EndFrame();
     impl_->texts->EndFrame();
