@@ -13,6 +13,7 @@
 #include "platform/render/UiImage.h"
 #include "platform/render/UiRect.h"
 #include "platform/render/UiText.h"
+#include "scenes/comum/Interface.h"
 #include "scenes/jogo/JogoHud.h"
 #include "scenes/jogo/JogoResultadosBotoes.h"
 #include "toolkit/Util.h"
@@ -30,49 +31,16 @@ using platform::Vec2;
 
 namespace {
 
-const Vec2 kMeio{0.5f, 0.5f};
+const Vec2 kMeio = interface::MEIO;
 
-Color Cor(const char* hex, float alpha = 1) {
-    Color c = Util::HexToColor(hex);
-    c.a = alpha;
-    return c;
-}
-
-SceneObject& Elemento(Scene& cena, const char* nome, SceneObject& pai, Vec2 posicao, Vec2 tamanho,
-                      Vec2 ancora = kMeio) {
-    auto& o = cena.Create(nome, &pai);
-    o.Add<UiRect>().Set(ancora, ancora, kMeio, tamanho);
-    o.localPosition = {posicao.x, posicao.y};
-    return o;
-}
-
-UiImage& Caixa(SceneObject& o, Color cor, float raio) {
-    auto& img = o.Add<UiImage>();
-    img.color = cor;
-    img.cornerRadius = raio;
-    img.raycastTarget = false;
-    return img;
-}
+using interface::Caixa;
+using interface::Cor;
+using interface::Elemento;
+using interface::Texto;
 
 UiImage& Icone(Scene& cena, const char* nome, SceneObject& pai, const char* svg, Vec2 posicao,
                float lado) {
-    auto& img = Elemento(cena, nome, pai, posicao, {lado, lado}).Add<UiImage>();
-    img.sprite = Sprite(svg);
-    img.preserveAspect = true;
-    img.raycastTarget = false;
-    return img;
-}
-
-UiText& Texto(Scene& cena, const char* nome, SceneObject& pai, Vec2 posicao, Vec2 tamanho,
-              std::string texto, float fonte, Color cor,
-              TextAlign alinhamento = TextAlign::MiddleCenter) {
-    auto& t = Elemento(cena, nome, pai, posicao, tamanho).Add<UiText>();
-    t.text = std::move(texto);
-    t.fontSize = fonte;
-    t.color = cor;
-    t.alignment = alinhamento;
-    t.bold = true;
-    return t;
+    return interface::Imagem(cena, nome, pai, svg, posicao, {lado, lado});
 }
 
 // A star that breathes, so the record corner is alive even before the numbers come.
