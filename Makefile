@@ -40,7 +40,8 @@ bench: deps
 	@bench/run-all build/bench
 
 # libFuzzer over every parser of outside data; FUZZ_SECONDS per target (not part of CI).
-fuzz: deps
+fuzz:
+	@scripts/install-deps fuzz
 	@scripts/fuzz
 
 # Every screen at every screen size, into captures/telas/ (CAPTURES=dir to change it).
